@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the whole suite in
+# an ordinary build (the end-to-end runs of the real binary under Xvfb
+# included), the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time each.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+jobs="$(nproc)"
+
+scripts/setup-debian.sh
+
+echo "== build and test"
+cmake --preset default >/dev/null
+cmake --build build/default -j "$jobs"
+ctest --test-dir build/default --output-on-failure -j "$jobs"
+
+echo "== sanitizers"
+cmake --preset sanitize >/dev/null
+cmake --build build/sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+if [ -f fuzz/CMakeLists.txt ]; then
+    echo "== fuzzing"
+    scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+fi

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "game/drawingelement.h"
+#include "game/placement.h"
+#include "words/wordlist.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class MessageBoxService;
+class RandomSource;
+struct ListFileContent;
+
+// One item of the letter board: its text (a blank, the letter, a blank)
+// and its mark, set once the letter has been guessed in the running game.
+struct BoardItem
+{
+    QString text;
+    bool marked = false;
+};
+
+// What the game needs from outside.
+struct GameServices
+{
+    MessageBoxService &messages;
+    RandomSource &random;
+    QDir workingFolder;                 // list files are read relative to it
+    std::function<void()> endProgram;   // ends the run at once
+};
+
+// The whole game: its state, and the handlers of the main window's events
+// as methods. The window forwards each event here and draws what the game
+// holds; it keeps no game state of its own.
+class Game
+{
+public:
+    static constexpr int kLossLimit = 10;
+    static constexpr int kBoardSize = 30;
+    // The board's letters in the order they are added: filled column by
+    // column, two to a column, they read A-O above P-ß.
+    static constexpr QStringView kBoardLetterOrder = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
+    static constexpr QLatin1StringView kStartupListName{"ZARMEK.TXT"};
+
+    // Reads the chooser's file names from the working folder, once.
+    explicit Game(GameServices services);
+
+    // Event handlers.
+    void Form_Load(const ScreenAndWindowTwips &sizes);
+    void Liste1_Click(int index);
+    void Bild1_Click();     // quit question
+    void Bild3_Click();     // show or hide the list chooser
+    void Bild4_Click();     // new word
+    void Bild5_Click();     // hint
+    void Datei1_Click(int index);
+
+    // Routines no event is bound to.
+    void LoadWordList();
+    void DrawWord();
+    void NewGame();
+
+    // The board index of a board letter (capital, or ß), or -1.
+    static int boardIndexOf(QChar letter);
+
+    const QString &CurrentWord() const { return m_CurrentWord; }
+    const QString &MaskedWord() const { return m_MaskedWord; }
+    int MissCount() const { return m_MissCount; }
+    // True while position i (from 0) of the word is still hidden.
+    bool isHidden(int i) const;
+
+    const std::vector<BoardItem> &Liste1() const { return m_Liste1; }
+    const WordList &Liste2() const { return m_Liste2; }
+    const QStringList &Datei1() const { return m_Datei1; }
+    bool isDatei1Visible() const { return m_Datei1Visible; }
+    bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
+
+    const QString &Bezeichnung1() const { return m_Bezeichnung1; } // masked word
+    const QString &Bezeichnung2() const { return m_Bezeichnung2; } // solution
+    const QString &Bezeichnung8() const { return m_Bezeichnung8; } // won
+    const QString &Bezeichnung9() const { return m_Bezeichnung9; } // lost
+    const QString &Bezeichnung10() const { return m_Bezeichnung10; } // hints
+
+    TwipsPosition startPosition() const { return m_startPosition; }
+
+private:
+    void setShown(DrawingElement e, bool shown) { m_shown[static_cast<std::size_t>(e)] = shown; }
+    bool allUncovered() const;
+    void uncover(QChar letter);
+    void fillWithBuiltInWords();
+    void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
+    int tell(const QString &prompt, const QString &title);
+
+    MessageBoxService &m_messages;
+    RandomSource &m_random;
+    QDir m_folder;
+    std::function<void()> m_endProgram;
+
+    QString m_CurrentWord;
+    QString m_MaskedWord;
+    int m_MissCount = 0;
+
+    std::vector<BoardItem> m_Liste1;
+    WordList m_Liste2;
+    QStringList m_Datei1;
+    bool m_Datei1Visible = false;
+    std::array<bool, kDrawingElementCount> m_shown{};
+
+    QString m_Bezeichnung1;
+    QString m_Bezeichnung2;
+    QString m_Bezeichnung8 = QStringLiteral("0");
+    QString m_Bezeichnung9 = QStringLiteral("0");
+    QString m_Bezeichnung10 = QStringLiteral("0");
+
+    TwipsPosition m_startPosition;
+};

@@ -1,0 +1,302 @@
+#include "platform/drawncanvas.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
+{
+    painter.fillRect(label.box, label.background);
+    if (label.text.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(label.box);
+    painter.setFont(label.font);
+    painter.setPen(label.textColour);
+    // Too long a text wraps at blanks; what does not fit the box is cut off.
+    painter.drawText(label.box, static_cast<int>(label.alignment) | Qt::TextWordWrap,
+                     DrawnCanvas::displayText(label.text));
+    painter.restore();
+}
+
+void paintShape(QPainter &painter, const DrawnCanvas::Shape &shape)
+{
+    painter.save();
+    painter.setPen(shape.outline ? QPen(*shape.outline, 1) : QPen(Qt::NoPen));
+    painter.setBrush(shape.interior ? QBrush(*shape.interior) : QBrush(Qt::NoBrush));
+    if (shape.kind == DrawnCanvas::Shape::Kind::Rectangle) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (shape.interior)
+            painter.fillRect(shape.box, *shape.interior);
+        if (shape.outline) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(shape.box).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    } else {
+        // The circle has the diameter of the shorter side, centred in its box.
+        const qreal d = qMin(shape.box.width(), shape.box.height());
+        const QRectF circle(shape.box.x() + (shape.box.width() - d) / 2.0,
+                            shape.box.y() + (shape.box.height() - d) / 2.0, d, d);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    painter.restore();
+}
+
+void paintLine(QPainter &painter, const DrawnCanvas::Line &line)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(line.from, line.to);
+    painter.restore();
+}
+
+QRect lineBounds(const DrawnCanvas::Line &line)
+{
+    const qreal half = line.width / 2.0 + 1;
+    return QRectF(line.from, line.to).normalized().adjusted(-half, -half, half, half).toAlignedRect();
+}
+
+// Each visible label of the canvas is a child for assistive technology;
+// shapes and lines are decoration.
+class DrawnLabelAccessible final : public QAccessibleInterface
+{
+public:
+    DrawnLabelAccessible(DrawnCanvas *canvas, int id) : m_canvas(canvas), m_id(id) {}
+
+    bool isValid() const override { return m_canvas != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_canvas->window()->windowHandle(); }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_canvas);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_canvas->accessibleText(m_id) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        const QRect local = m_canvas->bounds(m_id);
+        return QRect(m_canvas->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override
+    {
+        return m_canvas->isClickable(m_id) ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_canvas->isElementVisible(m_id) || !m_canvas->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+    int id() const { return m_id; }
+
+private:
+    DrawnCanvas *m_canvas;
+    int m_id;
+};
+
+class DrawnCanvasAccessible final : public QAccessibleWidget
+{
+public:
+    explicit DrawnCanvasAccessible(DrawnCanvas *canvas)
+        : QAccessibleWidget(canvas, QAccessible::Pane)
+    {
+    }
+    ~DrawnCanvasAccessible() override
+    {
+        for (const QAccessible::Id id : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override
+    {
+        return static_cast<int>(visibleLabels().size()) + QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<int> labels = visibleLabels();
+        if (index < 0)
+            return nullptr;
+        if (index < static_cast<int>(labels.size()))
+            return labelInterface(labels[index]);
+        return QAccessibleWidget::child(index - static_cast<int>(labels.size()));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const std::vector<int> labels = visibleLabels();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (labelInterface(labels[i]) == child)
+                return static_cast<int>(i);
+        }
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(labels.size());
+    }
+
+private:
+    DrawnCanvas *canvas() const { return static_cast<DrawnCanvas *>(widget()); }
+
+    std::vector<int> visibleLabels() const
+    {
+        std::vector<int> labels;
+        for (int id = 0; id < canvas()->count(); ++id) {
+            if (canvas()->isLabel(id) && canvas()->isElementVisible(id)
+                && !canvas()->accessibleText(id).isEmpty())
+                labels.push_back(id);
+        }
+        return labels;
+    }
+
+    QAccessibleInterface *labelInterface(int id) const
+    {
+        auto found = m_ids.find(id);
+        if (found == m_ids.end()) {
+            auto *iface = new DrawnLabelAccessible(canvas(), id);
+            found = m_ids.insert(id, QAccessible::registerAccessibleInterface(iface));
+        }
+        return QAccessible::accessibleInterface(found.value());
+    }
+
+    mutable QHash<int, QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface *canvasAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DrawnCanvas") && object && object->isWidgetType())
+        return new DrawnCanvasAccessible(static_cast<DrawnCanvas *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(canvasAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int DrawnCanvas::add(Element element, bool visible)
+{
+    m_elements.push_back(Entry{std::move(element), visible, false, {}});
+    update();
+    return count() - 1;
+}
+
+void DrawnCanvas::setElementVisible(int id, bool visible)
+{
+    Entry &entry = m_elements.at(id);
+    if (entry.visible == visible)
+        return;
+    entry.visible = visible;
+    update(bounds(id));
+}
+
+void DrawnCanvas::setLabelText(int id, const QString &text)
+{
+    auto &label = std::get<Label>(m_elements.at(id).element);
+    if (label.text == text)
+        return; // setting the text a label already shows causes no paint
+    label.text = text;
+    update(label.box);
+}
+
+QString DrawnCanvas::labelText(int id) const
+{
+    return std::get<Label>(m_elements.at(id).element).text;
+}
+
+void DrawnCanvas::setAccessibleText(int id, const QString &text)
+{
+    m_elements.at(id).accessibleText = text;
+}
+
+QString DrawnCanvas::accessibleText(int id) const
+{
+    const Entry &entry = m_elements.at(id);
+    if (!entry.accessibleText.isEmpty())
+        return entry.accessibleText;
+    if (const auto *label = std::get_if<Label>(&entry.element))
+        return displayText(label->text);
+    return {};
+}
+
+QRect DrawnCanvas::bounds(int id) const
+{
+    const Element &element = m_elements.at(id).element;
+    if (const auto *label = std::get_if<Label>(&element))
+        return label->box;
+    if (const auto *shape = std::get_if<Shape>(&element))
+        return shape->box;
+    return lineBounds(std::get<Line>(element));
+}
+
+QString DrawnCanvas::displayText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void DrawnCanvas::paintEvent(QPaintEvent *)
+{
+    emit aboutToPaint();
+    QPainter painter(this);
+    for (const Entry &entry : m_elements) {
+        if (!entry.visible)
+            continue;
+        std::visit(
+            [&painter](const auto &e) {
+                using T = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<T, Label>)
+                    paintLabel(painter, e);
+                else if constexpr (std::is_same_v<T, Shape>)
+                    paintShape(painter, e);
+                else
+                    paintLine(painter, e);
+            },
+            entry.element);
+    }
+}
+
+int DrawnCanvas::clickableAt(QPoint position) const
+{
+    for (int id = count() - 1; id >= 0; --id) {
+        const Entry &entry = m_elements[id];
+        if (entry.visible && bounds(id).contains(position))
+            return entry.clickable ? id : -1; // the topmost element takes the click
+    }
+    return -1;
+}
+
+void DrawnCanvas::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? clickableAt(event->position().toPoint()) : -1;
+    QWidget::mousePressEvent(event);
+}
+
+void DrawnCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    if (event->button() == Qt::LeftButton && pressed >= 0
+        && clickableAt(event->position().toPoint()) == pressed)
+        emit elementClicked(pressed);
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// A surface of drawn elements: labels, rectangles, circles and lines. They
+// are windowless: they take no focus and are painted in the order in which
+// they were added, so each later element lies over the earlier ones, and
+// every child widget lies over all of them.
+class DrawnCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Label
+    {
+        QRect box;
+        QColor background;
+        QColor textColour;
+        QFont font;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+        QString text;
+    };
+
+    struct Shape
+    {
+        enum class Kind { Rectangle, Circle };
+        Kind kind = Kind::Rectangle;
+        QRect box;
+        std::optional<QColor> interior; // hollow without one
+        std::optional<QColor> outline;  // one pixel wide; none without one
+    };
+
+    struct Line
+    {
+        QPointF from;
+        QPointF to;
+        QColor colour;
+        qreal width = 1;
+    };
+
+    using Element = std::variant<Label, Shape, Line>;
+
+    explicit DrawnCanvas(QWidget *parent = nullptr);
+
+    // Adds an element in front of all earlier ones; returns its id.
+    int add(Element element, bool visible = true);
+    int count() const { return static_cast<int>(m_elements.size()); }
+
+    void setElementVisible(int id, bool visible);
+    bool isElementVisible(int id) const { return m_elements.at(id).visible; }
+
+    void setLabelText(int id, const QString &text);
+    QString labelText(int id) const;
+    bool isLabel(int id) const { return std::holds_alternative<Label>(m_elements.at(id).element); }
+
+    // What a screen reader says for a label; its text when none is set.
+    void setAccessibleText(int id, const QString &text);
+    QString accessibleText(int id) const;
+    // A label that should be announced as a button.
+    void setClickable(int id, bool clickable) { m_elements.at(id).clickable = clickable; }
+    bool isClickable(int id) const { return m_elements.at(id).clickable; }
+
+    QRect bounds(int id) const;
+
+    // A label's text as laid out: CR LF and a lone CR break the line.
+    static QString displayText(const QString &text);
+
+signals:
+    // At the start of every paint, before anything is drawn.
+    void aboutToPaint();
+    // A click that began and ended on the same visible clickable element.
+    void elementClicked(int id);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    struct Entry
+    {
+        Element element;
+        bool visible = true;
+        bool clickable = false;
+        QString accessibleText;
+    };
+
+    int clickableAt(QPoint position) const;
+
+    std::vector<Entry> m_elements;
+    int m_pressed = -1;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+// Decoding of list files. Classic lists are Windows-1252, one byte per
+// character; lists written on current systems are often UTF-8. A file is
+// taken as UTF-8 only when it is valid UTF-8 and holds at least one
+// non-ASCII character, so plain ASCII and every 1252 file read as before.
+
+QString decodeWindows1252(QByteArrayView bytes);
+
+// Follows UTF-8 validity over a byte stream fed in pieces of any size.
+class Utf8Validator
+{
+public:
+    void feed(QByteArrayView bytes);
+    // Valid UTF-8 so far and no sequence left open.
+    bool isCompleteAndValid() const { return m_valid && m_pending == 0; }
+    bool sawNonAscii() const { return m_sawNonAscii; }
+
+private:
+    bool m_valid = true;
+    bool m_sawNonAscii = false;
+    int m_pending = 0;          // continuation bytes still expected
+    std::uint8_t m_lowest = 0x80; // allowed range of the next continuation byte
+    std::uint8_t m_highest = 0xBF;
+};

@@ -1,0 +1,41 @@
+#include "platform/picturebutton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+PictureButton::PictureButton(const QPixmap &picture, const QColor &background, QWidget *parent)
+    : QAbstractButton(parent), m_picture(picture), m_background(background)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return m_picture.deviceIndependentSize().toSize();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    painter.drawPixmap(QPoint(0, 0), m_picture);
+    if (hasFocus()) {
+        // The usual dotted focus frame, so keyboard players see where they are.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = m_background;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

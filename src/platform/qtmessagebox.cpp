@@ -1,0 +1,61 @@
+#include "platform/qtmessagebox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+QtMessageBox::QtMessageBox(std::function<QWidget *()> parent) : m_parent(std::move(parent))
+{
+}
+
+QString QtMessageBox::displayText(const QString &prompt)
+{
+    QString text = prompt;
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+int QtMessageBox::show(const QString &prompt, int flags, const QString &title)
+{
+    QWidget *parent = m_parent ? m_parent() : nullptr;
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(prompt));
+    box.setIcon((flags & MessageBoxFlags::QuestionIcon) ? QMessageBox::Question
+                                                        : QMessageBox::NoIcon);
+
+    struct Choice
+    {
+        QPushButton *button;
+        int result;
+    };
+    std::vector<Choice> choices;
+    if ((flags & 7) == MessageBoxFlags::YesNo) {
+        choices.push_back({box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole),
+                           MessageBoxResult::Yes});
+        choices.push_back({box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole),
+                           MessageBoxResult::No});
+        box.setEscapeButton(choices.back().button);
+    } else {
+        choices.push_back({box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole),
+                           MessageBoxResult::Ok});
+        box.setEscapeButton(choices.back().button);
+    }
+    const std::size_t defaultIndex = (flags & MessageBoxFlags::SecondButtonDefault) ? 1 : 0;
+    if (defaultIndex < choices.size()) {
+        box.setDefaultButton(choices[defaultIndex].button);
+        choices[defaultIndex].button->setFocus();
+    }
+
+    box.exec();
+    for (const Choice &choice : choices) {
+        if (box.clickedButton() == choice.button)
+            return choice.result;
+    }
+    return choices.back().result; // closed from the title bar: as Escape
+}

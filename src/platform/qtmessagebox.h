@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/messageboxservice.h"
+
+#include <functional>
+
+class QWidget;
+
+// Message boxes as the toolkit's modal dialogs, with German buttons
+// whatever the system's language.
+class QtMessageBox final : public MessageBoxService
+{
+public:
+    // parent: the window a box belongs to (nullptr while none is shown).
+    explicit QtMessageBox(std::function<QWidget *()> parent);
+
+    int show(const QString &prompt, int flags, const QString &title) override;
+
+    // The prompt as shown: a carriage return breaks the line; the one that
+    // ends every prompt adds no empty line.
+    static QString displayText(const QString &prompt);
+
+private:
+    std::function<QWidget *()> m_parent;
+};

@@ -1,0 +1,30 @@
+#include "ui/chooserlist.h"
+
+#include "ui/letterboard.h"
+
+#include <QKeyEvent>
+
+ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAccessibleName(QStringLiteral("Wörterlisten"));
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { emit fileChosen(row(item)); });
+}
+
+void ChooserList::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit fileChosen(currentRow());
+        return;
+    }
+    if (boardIndexForKey(*event) >= 0) {
+        event->ignore(); // typed letters are guesses everywhere in the window
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+
+// The windows' face: Liberation Sans, close to the classic MS Sans Serif in
+// width, or the system's sans-serif where it is missing. Sizes are given
+// in points at 96 dots per inch and set as pixel sizes.
+QFont designFont(double points, bool bold = true, bool italic = false);

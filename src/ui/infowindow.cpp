@@ -1,0 +1,119 @@
+#include "ui/infowindow.h"
+
+#include "platform/drawncanvas.h"
+#include "platform/picturebutton.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+using namespace InfoWindowLayout;
+
+InfoWindow::InfoWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("RYFLABEL"));
+    setWindowTitle(QStringLiteral("Programm-Info"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    setFixedSize(client);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toColour(kPaleAqua));
+    setPalette(palette);
+    setFont(designFont(8.25));
+
+    m_canvas = new DrawnCanvas(this);
+    m_canvas->setGeometry(rect());
+    DrawnCanvas::Shape panel;
+    panel.box = toPixels(kPanel);
+    panel.interior = toColour(kNavy);
+    panel.outline = toColour(kNavy);
+    m_canvas->add(panel);
+    for (const LabelSpec &spec : kLabels) {
+        DrawnCanvas::Label label;
+        label.box = toPixels(spec.box);
+        label.background = toColour(spec.background);
+        label.textColour = toColour(spec.text);
+        label.font = designFont(spec.points, spec.bold, spec.italic);
+        label.alignment = Qt::AlignTop
+            | (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        label.text = QString::fromUtf16(spec.initialText);
+        m_labelIds[static_cast<std::size_t>(spec.label)] = m_canvas->add(label);
+    }
+    const int okay = canvasId(Label::Bezeichnung1);
+    m_canvas->setClickable(okay, true);
+    m_canvas->setAccessibleText(okay, QStringLiteral("Okay"));
+    connect(m_canvas, &DrawnCanvas::elementClicked, this, [this, okay](int id) {
+        if (id == okay)
+            Bezeichnung1_Click();
+    });
+    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::Form_Paint);
+
+    m_tick = new PictureButton(
+        loadPicture(QStringLiteral(":/pictures/haken.xpm"), devicePixelRatioF()), toColour(kNavy), this);
+    m_tick->setObjectName(QStringLiteral("Bild1"));
+    m_tick->setAccessibleName(QStringLiteral("Okay"));
+    m_tick->setGeometry(toPixels(kTick));
+    connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::Bild1_Click);
+}
+
+void InfoWindow::open()
+{
+    show();
+    raise();
+    activateWindow();
+    m_tick->setFocus();
+}
+
+void InfoWindow::Bezeichnung1_Click()
+{
+    Bild1_Click();
+}
+
+void InfoWindow::Bild1_Click()
+{
+    hide();
+}
+
+QPoint InfoWindow::designedPosition() const
+{
+    // Centred across, a quarter of the spare height above; a screen smaller
+    // than the window gives a negative place, and it goes there.
+    const QRect screenArea = screen()->geometry();
+    const QSize outer = frameGeometry().size();
+    const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
+    const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
+    return screenArea.topLeft()
+        + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
+}
+
+void InfoWindow::Form_Paint()
+{
+    // Runs on every paint. Moving to where the window already stands and
+    // setting the texts the labels already show cause no further paint.
+    const QPoint target = designedPosition();
+    if (pos() != target)
+        move(target);
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung6), QString::fromUtf16(kTermsText));
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung7), QString::fromUtf16(kCreditText));
+}
+
+void InfoWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box hides the window, as the tick does; it is shown again later.
+    event->ignore();
+    Bild1_Click();
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Bild1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

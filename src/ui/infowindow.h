@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/infowindowlayout.h"
+
+#include <QWidget>
+
+#include <array>
+
+class DrawnCanvas;
+class PictureButton;
+
+// The information window "RYFLABEL": the maker's logo line, the terms of
+// use, credit and contact, the web address, and two ways to close it. It is
+// modeless and owned by no window; there is one for the whole run.
+class InfoWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    InfoWindow();
+
+    // Shows the window in front; its next paint places it.
+    void open();
+
+    void Bezeichnung1_Click();
+    void Bild1_Click();
+    void Form_Paint();
+
+    DrawnCanvas *canvas() const { return m_canvas; }
+    PictureButton *tick() const { return m_tick; }
+    int canvasId(InfoWindowLayout::Label label) const
+    {
+        return m_labelIds[static_cast<std::size_t>(label)];
+    }
+    // Where the window places itself on the screen, in pixels.
+    QPoint designedPosition() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    DrawnCanvas *m_canvas = nullptr;
+    PictureButton *m_tick = nullptr;
+    std::array<int, 8> m_labelIds{};
+};

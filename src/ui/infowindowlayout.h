@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/units.h"
+
+#include <array>
+#include <cstdint>
+
+// The information window as designed, in twips and 0x00BBGGRR colours.
+namespace InfoWindowLayout {
+
+constexpr int kClientWidth = 3510;
+constexpr int kClientHeight = 3435;
+
+constexpr std::uint32_t kPaleAqua = rgb(128, 255, 255);
+constexpr std::uint32_t kNavy = rgb(0, 0, 128);
+constexpr std::uint32_t kRed = rgb(255, 0, 0);
+constexpr std::uint32_t kMagenta = rgb(255, 0, 255);
+constexpr std::uint32_t kCyan = rgb(0, 255, 255);
+constexpr std::uint32_t kLightGreen = rgb(128, 255, 128);
+constexpr std::uint32_t kWhite = rgb(255, 255, 255);
+constexpr std::uint32_t kBlack = rgb(0, 0, 0);
+constexpr std::uint32_t kPaleYellow = rgb(255, 255, 224);
+
+constexpr TwipsRect kPanel{120, 120, 3255, 2895}; // Figur1, navy
+constexpr TwipsRect kTick{2400, 2400, 855, 615};  // Bild1
+
+enum class Label {
+    Bezeichnung1, Bezeichnung2, Bezeichnung3, Bezeichnung4, Bezeichnung5, Bezeichnung6,
+    Bezeichnung7, Bezeichnung8,
+};
+
+enum class Align { Left, Centre };
+
+struct LabelSpec
+{
+    Label label;
+    TwipsRect box;
+    std::uint32_t text;
+    std::uint32_t background;
+    double points;
+    bool bold;
+    bool italic;
+    Align align;
+    const char16_t *initialText;
+};
+
+// Back to front, after the panel; the tick picture lies over all of them.
+constexpr std::array<LabelSpec, 8> kLabels = {{
+    {Label::Bezeichnung1, {240, 2400, 2175, 615}, kRed, kNavy, 18, true, true, Align::Centre, u"O k a y"},
+    {Label::Bezeichnung2, {240, 240, 375, 615}, kMagenta, kNavy, 18, true, false, Align::Centre, u"R"},
+    {Label::Bezeichnung3, {600, 240, 375, 615}, kCyan, kNavy, 18, true, false, Align::Centre, u"Y"},
+    {Label::Bezeichnung4, {960, 240, 375, 615}, kLightGreen, kNavy, 18, true, false, Align::Centre, u"F"},
+    {Label::Bezeichnung5, {1320, 240, 1935, 615}, kWhite, kNavy, 18, true, false, Align::Left, u"  -  Zarmek"},
+    {Label::Bezeichnung6, {240, 840, 3015, 975}, kWhite, kNavy, 8.25, false, false, Align::Left, u""},
+    {Label::Bezeichnung7, {240, 1800, 3015, 495}, kBlack, kPaleYellow, 9.75, false, false, Align::Centre, u""},
+    {Label::Bezeichnung8, {120, 3120, 3255, 375}, kWindowTextColour, kPaleAqua, 8.25, true, false, Align::Centre,
+     u"www.ryf.example.org"},
+}};
+
+inline constexpr const char16_t *kTermsText =
+    u"Dieses Programm ist Freeware. Es darf kostenlos benutzt und unverändert "
+    u"weitergegeben werden. Die Benutzung geschieht auf eigene Gefahr.";
+inline constexpr const char16_t *kCreditText =
+    u"Programmiert von RYF\r\nE-Mail: ryf@example.org";
+
+} // namespace InfoWindowLayout

@@ -1,0 +1,326 @@
+#include "ui/mainwindow.h"
+
+#include "game/gametexts.h"
+#include "platform/drawncanvas.h"
+#include "platform/picturebutton.h"
+#include "platform/qtmessagebox.h"
+#include "platform/randomsource.h"
+#include "platform/units.h"
+#include "ui/chooserlist.h"
+#include "ui/fonts.h"
+#include "ui/infowindow.h"
+#include "ui/letterboard.h"
+#include "ui/pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+using namespace MainWindowLayout;
+
+namespace {
+
+class StateFirstMessageBox final : public MessageBoxService
+{
+public:
+    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> showState)
+        : m_boxes(boxes), m_showState(std::move(showState))
+    {
+    }
+    int show(const QString &prompt, int flags, const QString &title) override
+    {
+        m_showState();
+        return m_boxes.show(prompt, flags, title);
+    }
+
+private:
+    MessageBoxService &m_boxes;
+    std::function<void()> m_showState;
+};
+
+QPalette listPalette(std::uint32_t background, std::uint32_t text)
+{
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, toColour(background));
+        palette.setColor(group, QPalette::Window, toColour(background));
+        palette.setColor(group, QPalette::Text, toColour(text));
+        palette.setColor(group, QPalette::WindowText, toColour(kBlack));
+        palette.setColor(group, QPalette::Highlight, toColour(kMarkBackground));
+        palette.setColor(group, QPalette::HighlightedText, toColour(kMarkText));
+    }
+    return palette;
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowServices services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("zarmek"));
+    setWindowTitle(GameTexts::kWindowTitle);
+    QIcon icon;
+    for (const char *size : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
+        icon.addPixmap(loadPicture(QStringLiteral(":/pictures/") + QLatin1String(size), 1.0));
+    setWindowIcon(icon);
+
+    MessageBoxService *messages = services.messages;
+    if (!messages) {
+        m_ownedMessages = std::make_unique<QtMessageBox>(
+            [this]() -> QWidget * { return isVisible() ? this : nullptr; });
+        messages = m_ownedMessages.get();
+    }
+    m_stateFirstMessages =
+        std::make_unique<StateFirstMessageBox>(*messages, [this] { showGameState(); });
+    RandomSource *random = services.random;
+    if (!random) {
+        m_ownedRandom = std::make_unique<TimerSeededRandom>();
+        random = m_ownedRandom.get();
+    }
+    m_endProgram = std::move(services.endProgram);
+    m_game = std::make_unique<Game>(
+        GameServices{*m_stateFirstMessages, *random, services.workingFolder, [this] { endProgram(); }});
+
+    // The client area as designed; enlarging it shows more background and
+    // moves nothing, and it cannot be made smaller than the design.
+    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    resize(client);
+    setMinimumSize(client);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toColour(kBackground));
+    setPalette(palette);
+    setFont(designFont(kWindowFontPoints));
+
+    buildDrawnElements();
+    buildWindowedElements();
+    showGameState();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildDrawnElements()
+{
+    m_canvas = new DrawnCanvas(this);
+    m_canvas->setObjectName(QStringLiteral("drawing"));
+    m_canvas->setGeometry(rect());
+    for (const DrawnSpec &spec : kDrawnElements) {
+        int id = -1;
+        switch (spec.kind) {
+        case Kind::Label: {
+            DrawnCanvas::Label label;
+            label.box = toPixels(spec.box);
+            label.background = toColour(*spec.colour);
+            label.textColour = toColour(*spec.outline);
+            label.font = designFont(spec.fontPoints);
+            label.text = QString::fromUtf16(spec.text);
+            id = m_canvas->add(label);
+            m_labelIds[static_cast<std::size_t>(*spec.label)] = id;
+            break;
+        }
+        case Kind::Rectangle:
+        case Kind::Circle: {
+            DrawnCanvas::Shape shape;
+            shape.kind = spec.kind == Kind::Circle ? DrawnCanvas::Shape::Kind::Circle
+                                                   : DrawnCanvas::Shape::Kind::Rectangle;
+            shape.box = toPixels(spec.box);
+            if (spec.colour)
+                shape.interior = toColour(*spec.colour);
+            if (spec.outline)
+                shape.outline = toColour(*spec.outline);
+            id = m_canvas->add(shape);
+            break;
+        }
+        case Kind::Line: {
+            DrawnCanvas::Line line;
+            line.from = toPixels(spec.from);
+            line.to = toPixels(spec.to);
+            line.colour = toColour(*spec.colour);
+            line.width = spec.lineWidth;
+            id = m_canvas->add(line);
+            break;
+        }
+        }
+        if (spec.element)
+            m_elementIds[static_cast<std::size_t>(*spec.element)] = id;
+    }
+}
+
+void MainWindow::buildWindowedElements()
+{
+    // Created back to front: the letter board, then the buttons, then the
+    // file list, which lies in front of everything it overlaps.
+    m_board = new LetterBoard(this);
+    m_board->setObjectName(QStringLiteral("Liste1"));
+    m_board->setGeometry(toPixels(kLetterBoard));
+    m_board->setFont(designFont(kBoardFontPoints));
+    m_board->setPalette(listPalette(kBoardGreen, kBoardYellow));
+    connect(m_board, &LetterBoard::letterChosen, this, [this](int row) { guessLetter(row); });
+
+    QWidget *previous = m_board;
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const ButtonSpec &spec = kButtons[i];
+        auto *button = new PictureButton(
+            loadPicture(QString::fromLatin1(spec.picture), devicePixelRatioF()), toColour(kStripCyan), this);
+        const QString caption = QString::fromUtf16(spec.caption);
+        button->setObjectName(QStringLiteral("Bild%1").arg(static_cast<int>(spec.button) + 1));
+        button->setAccessibleName(caption);
+        button->setToolTip(caption);
+        const QPointF topLeft = toPixels(spec.topLeft);
+        button->setGeometry(QRect(topLeft.toPoint(), QSize(twipsToPixels(kPictureButtonSize),
+                                                           twipsToPixels(kPictureButtonSize))));
+        m_buttons[static_cast<std::size_t>(spec.button)] = button;
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    connect(button(Button::Bild1), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->Bild1_Click(); }); });
+    connect(button(Button::Bild2), &QAbstractButton::clicked, this, [this] { openInfoWindow(); });
+    connect(button(Button::Bild3), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->Bild3_Click(); }); });
+    connect(button(Button::Bild4), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->Bild4_Click(); }); });
+    connect(button(Button::Bild5), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->Bild5_Click(); }); });
+
+    m_chooser = new ChooserList(this);
+    m_chooser->setObjectName(QStringLiteral("Datei1"));
+    m_chooser->setGeometry(toPixels(kChooser));
+    m_chooser->setFont(designFont(kChooserFontPoints));
+    m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
+    m_chooser->addItems(m_game->Datei1());
+    m_chooser->hide();
+    setTabOrder(previous, m_chooser);
+    connect(m_chooser, &ChooserList::fileChosen, this,
+            [this](int row) { handle([this, row] { m_game->Datei1_Click(row); }); });
+
+    m_board->setFocus();
+}
+
+PictureButton *MainWindow::button(Button which) const
+{
+    return m_buttons[static_cast<std::size_t>(which)];
+}
+
+int MainWindow::canvasId(Label label) const
+{
+    return m_labelIds[static_cast<std::size_t>(label)];
+}
+
+int MainWindow::canvasId(DrawingElement element) const
+{
+    return m_elementIds[static_cast<std::size_t>(element)];
+}
+
+void MainWindow::load()
+{
+    // Screen and window in twips, the window with its outer frame where the
+    // window system already knows it.
+    const QRect screenArea = screen()->geometry();
+    const QSize outer = frameGeometry().size();
+    ScreenAndWindowTwips sizes;
+    sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
+    sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
+    sizes.windowWidth = static_cast<float>(pixelsToTwips(outer.width()));
+    sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
+
+    handle([this, sizes] { m_game->Form_Load(sizes); });
+
+    const TwipsPosition position = m_game->startPosition();
+    move(screenArea.topLeft()
+         + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top))));
+}
+
+void MainWindow::handle(const std::function<void()> &handler)
+{
+    handler();
+    showGameState();
+}
+
+void MainWindow::guessLetter(int row)
+{
+    m_board->setCurrentLetter(row);
+    handle([this, row] { m_game->Liste1_Click(row); });
+}
+
+QString MainWindow::spokenMaskedWord() const
+{
+    const QString &word = m_game->CurrentWord();
+    QStringList parts;
+    for (int i = 0; i < word.size(); ++i) {
+        if (m_game->isHidden(i))
+            parts << QStringLiteral("Lücke");
+        else if (word.at(i) == QLatin1Char(' '))
+            parts << QStringLiteral("Leerzeichen");
+        else
+            parts << QString(word.at(i));
+    }
+    return QStringLiteral("Gesuchtes Wort, %1 Zeichen: %2")
+        .arg(word.size())
+        .arg(parts.join(QStringLiteral(", ")));
+}
+
+void MainWindow::showGameState()
+{
+    const Game &game = *m_game;
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung1), game.Bezeichnung1());
+    m_canvas->setAccessibleText(canvasId(Label::Bezeichnung1), spokenMaskedWord());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung2), game.Bezeichnung2());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung8), game.Bezeichnung8());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung9), game.Bezeichnung9());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung10), game.Bezeichnung10());
+    for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
+        const auto element = static_cast<DrawingElement>(i);
+        m_canvas->setElementVisible(canvasId(element), game.isShown(element));
+    }
+    m_board->showItems(game.Liste1());
+    if (m_chooser->isHidden() == game.isDatei1Visible()) {
+        const bool hadFocus = m_chooser->hasFocus();
+        m_chooser->setVisible(game.isDatei1Visible());
+        if (hadFocus && !game.isDatei1Visible())
+            m_board->setFocus();
+    }
+}
+
+void MainWindow::openInfoWindow()
+{
+    if (!m_info)
+        m_info = std::make_unique<InfoWindow>();
+    m_info->open();
+}
+
+void MainWindow::endProgram()
+{
+    if (m_info)
+        m_info->hide();
+    hide();
+    if (m_endProgram)
+        m_endProgram();
+    else
+        QCoreApplication::quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int row = boardIndexForKey(*event);
+    if (row >= 0) {
+        guessLetter(row);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the program at once, as the quit command's Yes.
+    event->accept();
+    endProgram();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_canvas->setGeometry(rect());
+}

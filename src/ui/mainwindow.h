@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/game.h"
+#include "ui/mainwindowlayout.h"
+
+#include <QDir>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ChooserList;
+class DrawnCanvas;
+class InfoWindow;
+class LetterBoard;
+class MessageBoxService;
+class PictureButton;
+class RandomSource;
+
+// What the window is built with. Left empty, it uses the toolkit's message
+// boxes, a timer-seeded random source, the current folder and ends the
+// application.
+struct MainWindowServices
+{
+    MessageBoxService *messages = nullptr;
+    RandomSource *random = nullptr;
+    QDir workingFolder = QDir::current();
+    std::function<void()> endProgram;
+};
+
+// The main window "zarmek": the playing surface. It forwards every event to
+// the game and then shows what the game holds.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services = {});
+    ~MainWindow() override;
+
+    // The load event: places the window, loads the words and sets up the
+    // first game. Runs once, before the window is first shown.
+    void load();
+
+    Game &game() { return *m_game; }
+    const Game &game() const { return *m_game; }
+
+    LetterBoard *letterBoard() const { return m_board; }
+    ChooserList *chooser() const { return m_chooser; }
+    PictureButton *button(MainWindowLayout::Button which) const;
+    DrawnCanvas *canvas() const { return m_canvas; }
+    int canvasId(MainWindowLayout::Label label) const;
+    int canvasId(DrawingElement element) const;
+    // The information window, or nullptr before it was first opened.
+    InfoWindow *infoWindow() const { return m_info.get(); }
+
+    // The masked word as a screen reader says it.
+    QString spokenMaskedWord() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildDrawnElements();
+    void buildWindowedElements();
+    // Runs one handler of the game, then shows the state it left.
+    void handle(const std::function<void()> &handler);
+    void showGameState();
+    void guessLetter(int row);
+    void openInfoWindow();
+    void endProgram();
+
+    std::unique_ptr<MessageBoxService> m_ownedMessages;
+    // Brings the window up to date before any box opens, so the player sees
+    // what the box is about (the word after a loss, the raised tally).
+    std::unique_ptr<MessageBoxService> m_stateFirstMessages;
+    std::unique_ptr<RandomSource> m_ownedRandom;
+    std::function<void()> m_endProgram;
+    std::unique_ptr<Game> m_game;
+
+    DrawnCanvas *m_canvas = nullptr;
+    LetterBoard *m_board = nullptr;
+    ChooserList *m_chooser = nullptr;
+    std::array<PictureButton *, 5> m_buttons{};
+    std::array<int, 13> m_labelIds{};
+    std::array<int, kDrawingElementCount> m_elementIds{};
+    std::unique_ptr<InfoWindow> m_info;
+};

@@ -1,0 +1,43 @@
+#include "words/listfolder.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+bool namedLikeList(const QString &name)
+{
+    return name.size() > 4 && name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+} // namespace
+
+QStringList listFilesInFolder(const QDir &folder)
+{
+    // Files and links to files; hidden names, folders, FIFOs and devices are
+    // left out by the filter.
+    QStringList names;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
+        if (namedLikeList(name))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QString resolveInFolder(const QDir &folder, const QString &name)
+{
+    const QString exact = folder.filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDir::Name);
+    for (const QString &entry : entries) {
+        if (QString::compare(entry, name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    }
+    return exact;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// The working folder as the list chooser sees it.
+
+// Bare names of the folder's files ending in ".TXT" in any case, hidden
+// files left out, sorted without regard to case.
+QStringList listFilesInFolder(const QDir &folder);
+
+// The path of the file called name in folder. Names match without regard
+// to case, as the classic lists expect: an exact match wins, otherwise the
+// first entry whose name differs only in case. With neither, the exact
+// path, so that opening it reports the file as missing.
+QString resolveInFolder(const QDir &folder, const QString &name);

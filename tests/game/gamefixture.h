@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/gametexts.h"
+#include "platform/messageboxservice.h"
+#include "support/fakemessagebox.h"
+#include "support/qtprinting.h"
+#include "support/scriptedrandom.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A game over a real ZARMEK.TXT in a temporary folder, with recorded
+// message boxes and a repeatable random source.
+class GameTest : public ::testing::Test
+{
+protected:
+    // Writes the list (CR LF line ends) and runs the start-up.
+    void start(const QStringList &words)
+    {
+        folder.write(QStringLiteral("ZARMEK.TXT"), words.join(QStringLiteral("\r\n")).toUtf8());
+        startWithFolderAsItIs();
+    }
+
+    void startWithFolderAsItIs()
+    {
+        game = std::make_unique<Game>(
+            GameServices{messages, random, folder.dir(), [this] { ++endRequests; }});
+        game->Form_Load(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+        messages.shown.clear();
+    }
+
+    // Guesses each letter of letters (board letters, capitals or ß).
+    void guess(const QString &letters)
+    {
+        for (const QChar letter : letters) {
+            const int index = Game::boardIndexOf(letter);
+            ASSERT_GE(index, 0) << letter;
+            game->Liste1_Click(index);
+        }
+    }
+
+    int shownCount() const
+    {
+        int n = 0;
+        for (std::size_t i = 0; i < kDrawingElementCount; ++i)
+            n += game->isShown(static_cast<DrawingElement>(i)) ? 1 : 0;
+        return n;
+    }
+
+    static FakeMessageBox::Shown box(const QString &prompt, const QString &title, int flags = 0)
+    {
+        return {prompt, flags, title};
+    }
+
+    TempFolder folder;
+    FakeMessageBox messages;
+    ScriptedRandom random;
+    std::unique_ptr<Game> game;
+    int endRequests = 0;
+};

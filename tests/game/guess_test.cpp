@@ -1,0 +1,169 @@
+#include "gamefixture.h"
+
+#include "platform/germantext.h"
+
+using Guess = GameTest;
+
+TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
+{
+    // Positions count from 1 in the masked word, as the player sees them.
+    const struct { const char16_t *word; const char16_t *letters; const char16_t *masked; } cases[] = {
+        {u"Lesebuch", u"E", u" _ e _ e _ _ _ _"},
+        {u"Lesebuch", u"EL", u" L e _ e _ _ _ _"},
+        {u"Autorennbahn", u"A", u" A _ _ _ _ _ _ _ _ a _ _"},
+        {u"Sommerferien", u"S", u" S _ _ _ _ _ _ _ _ _ _ _"},
+        {u"Sommerferien", u"SM", u" S _ m m _ _ _ _ _ _ _ _"},
+        {u"Schreibfüller", u"Ü", u" _ _ _ _ _ _ _ _ ü _ _ _ _"},
+        {u"Straße", u"ß", u" _ _ _ _ ß _"},
+        {u"ÄRGER", u"Ä", u" Ä _ _ _ _"},
+    };
+    for (const auto &c : cases) {
+        start({QString::fromUtf16(c.word)});
+        guess(QString::fromUtf16(c.letters));
+        EXPECT_EQ(game->MaskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
+        EXPECT_EQ(game->Bezeichnung1(), game->MaskedWord());
+        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(Guess, MarksTheLetterAndCountsARepeatedMissAgain)
+{
+    start({"Lesebuch"});
+    const int x = Game::boardIndexOf(u'X');
+    game->Liste1_Click(x);
+    EXPECT_TRUE(game->Liste1()[x].marked);
+    EXPECT_EQ(game->MissCount(), 1);
+    game->Liste1_Click(x);
+    EXPECT_TRUE(game->Liste1()[x].marked);
+    EXPECT_EQ(game->MissCount(), 2);
+    EXPECT_TRUE(game->isShown(DrawingElement::Figur3));
+
+    guess("E");
+    const QString afterHit = game->MaskedWord();
+    guess("E");
+    EXPECT_EQ(game->MaskedWord(), afterHit);
+    EXPECT_EQ(game->MissCount(), 2);
+}
+
+TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
+{
+    start({"Lesebuch", "Haus"});
+    const QString word = game->CurrentWord();
+    const QString misses = QStringLiteral("QWXYZJKPÖÄ"); // in neither word
+    std::vector<DrawingElement> stages(kMissStages.begin(), kMissStages.end());
+
+    for (int n = 1; n <= 9; ++n) {
+        guess(misses.mid(n - 1, 1));
+        EXPECT_EQ(game->MissCount(), n);
+        for (int s = 0; s < 10; ++s)
+            EXPECT_EQ(game->isShown(stages[s]), s < n) << "after miss " << n << ", stage " << s + 1;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    // While the loss message is open the whole figure and the word are
+    // shown and the lost tally is raised already.
+    bool checkedWhileOpen = false;
+    messages.onShow = [&](const FakeMessageBox::Shown &shown) {
+        if (shown.prompt != GameTexts::kLost)
+            return;
+        checkedWhileOpen = true;
+        EXPECT_EQ(game->MissCount(), 10);
+        EXPECT_TRUE(game->isShown(DrawingElement::Linie5));
+        EXPECT_EQ(game->Bezeichnung2(), word);
+        EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("1"));
+    };
+    guess(misses.mid(9, 1));
+    EXPECT_TRUE(checkedWhileOpen);
+    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
+                                  box(QStringLiteral("Du hast verloren!\r"), QStringLiteral("Riviridovov")),
+                                  box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
+                                      QStringLiteral("RYF-Riviridovov")),
+                              }));
+    // The next game is set up by the new-word command and nothing of the
+    // lost one is carried over.
+    EXPECT_NE(game->CurrentWord(), word);
+    EXPECT_EQ(game->MissCount(), 0);
+    EXPECT_TRUE(game->Bezeichnung2().isEmpty());
+    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+    for (const BoardItem &item : game->Liste1())
+        EXPECT_FALSE(item.marked);
+}
+
+TEST_F(Guess, TheLosingLetterIsNotUncoveredInTheNextGame)
+{
+    // "Ä" is the tenth miss on "Haus" and the only letter of the next word.
+    random.scriptIndex(0, 2); // "Haus" sorts before "Ä"
+    start({"Haus", "Ä"});
+    ASSERT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+    guess("QWXYZJKPÖÄ");
+    EXPECT_EQ(game->CurrentWord(), QStringLiteral("Ä"));
+    EXPECT_EQ(game->MaskedWord(), QStringLiteral(" _"));
+    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
+{
+    for (const int missesFirst : {0, 6, 9}) {
+        start({"Oma", "Opa"});
+        const QString word = game->CurrentWord();
+        guess(QStringLiteral("QWXYZJKLÖ").left(missesFirst));
+        ASSERT_EQ(game->MissCount(), missesFirst);
+
+        bool checkedWhileOpen = false;
+        messages.onShow = [&](const FakeMessageBox::Shown &shown) {
+            if (shown.prompt != GameTexts::kWon)
+                return;
+            checkedWhileOpen = true;
+            for (const DrawingElement e : kWinFigure)
+                EXPECT_TRUE(game->isShown(e));
+            for (int s = 0; s < 10; ++s)
+                EXPECT_EQ(game->isShown(kMissStages[s]), s < missesFirst);
+            EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("1"));
+            EXPECT_FALSE(game->MaskedWord().contains(u'_'));
+        };
+        guess(word.toUpper());
+        EXPECT_TRUE(checkedWhileOpen) << missesFirst;
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], box(QStringLiteral("Du hast gewonnen!\r"), QStringLiteral("Riviridovov")));
+        // The next game follows at once.
+        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_EQ(shownCount(), 2);
+        EXPECT_NE(game->CurrentWord(), word);
+        EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("0"));
+        messages.onShow = nullptr;
+    }
+}
+
+TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
+{
+    for (const char16_t *word : {u"x_y", u"Blau-Weiß", u"Café", u"1-2-3"}) {
+        start({QString::fromUtf16(word)});
+        QString letters;
+        for (const QChar c : QString::fromUtf16(word)) {
+            const QChar letter = german::boardLetterForTyped(c);
+            if (!letter.isNull())
+                letters += letter;
+        }
+        if (letters.isEmpty()) {
+            // Nothing to guess: the first guess, a miss, cannot win it.
+            guess("Q");
+            EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+            continue;
+        }
+        guess(letters);
+        EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("1")) << QString::fromUtf16(word);
+    }
+}
+
+TEST_F(Guess, AClickThatNamesNoLetterIsIgnored)
+{
+    start({"Haus"});
+    for (const int index : {-1, 30, 1000}) {
+        game->Liste1_Click(index);
+        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_EQ(game->MaskedWord(), QStringLiteral(" _ _ _ _"));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}

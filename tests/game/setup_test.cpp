@@ -1,0 +1,93 @@
+#include "gamefixture.h"
+
+#include "game/placement.h"
+
+using GameSetup = GameTest;
+
+TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInBoardOrder)
+{
+    start({"Lesebuch"});
+    guess("EXQ");
+    game->NewGame();
+
+    const QString order = QStringLiteral("APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß");
+    ASSERT_EQ(game->Liste1().size(), 30u);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(game->Liste1()[i].text, QLatin1Char(' ') + order[i] + QLatin1Char(' '));
+        EXPECT_FALSE(game->Liste1()[i].marked) << i;
+    }
+    // Two to a column: the top row reads A-O, the bottom row P-ß.
+    QString top;
+    QString bottom;
+    for (int column = 0; column < 15; ++column) {
+        top += game->Liste1()[2 * column].text.at(1);
+        bottom += game->Liste1()[2 * column + 1].text.at(1);
+    }
+    EXPECT_EQ(top, QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(bottom, QStringLiteral("PQRSTUVWXYZÄÖÜß"));
+}
+
+TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
+{
+    const struct { const char16_t *word; const char16_t *masked; } cases[] = {
+        {u"Autorennbahn", u" _ _ _ _ _ _ _ _ _ _ _ _"},
+        {u"Schreibfüller", u" _ _ _ _ _ _ _ _ _ _ _ _ _"},
+        {u"Blau-Weiß", u" _ _ _ _ - _ _ _ _"},
+        {u"New York 1999", u" _ _ _   _ _ _ _   1 9 9 9"},
+        {u"Café", u" _ _ _ é"},
+        {u"GROẞ", u" _ _ _ ẞ"},
+        {u"x_y", u" _ _ _"},
+    };
+    for (const auto &c : cases) {
+        start({QString::fromUtf16(c.word)});
+        EXPECT_EQ(game->CurrentWord(), QString::fromUtf16(c.word));
+        EXPECT_EQ(game->MaskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word);
+        EXPECT_EQ(game->MaskedWord().size(), 2 * game->CurrentWord().size());
+        EXPECT_EQ(game->Bezeichnung1(), game->MaskedWord());
+    }
+}
+
+TEST_F(GameSetup, ClearsMissesDrawingAndSolutionButNotTheTallies)
+{
+    start({"Haus"});
+    guess("XYQZJK"); // six misses
+    ASSERT_EQ(game->MissCount(), 6);
+    guess("VWPO");    // ten: lost, and the new-word command set up the next game
+    EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("1"));
+
+    EXPECT_EQ(game->MissCount(), 0);
+    EXPECT_TRUE(game->Bezeichnung2().isEmpty());
+    EXPECT_EQ(shownCount(), 2); // the strip and its edge line only
+    EXPECT_TRUE(game->isShown(DrawingElement::Figur8));
+    EXPECT_TRUE(game->isShown(DrawingElement::Linie11));
+    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("0"));
+}
+
+TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
+{
+    folder.write(QStringLiteral("andere.txt"), "Baum\r\n");
+    start({"Haus"});
+    EXPECT_GE(random.m_seededWith, 0.0);
+    EXPECT_LT(random.m_seededWith, 86400.0);
+    EXPECT_EQ(game->Datei1(), (QStringList{"andere.txt", "ZARMEK.TXT"}));
+    EXPECT_FALSE(game->isDatei1Visible());
+    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("0"));
+    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("0"));
+}
+
+TEST(Placement, AQuarterOfTheFreeHeightAndATenthOfTheFreeWidthUnclamped)
+{
+    const struct { ScreenAndWindowTwips sizes; float left; float top; } cases[] = {
+        {{10000, 9000, 5000, 5000}, 500, 1000},
+        {{19200, 16200, 7005, 5490}, 1219.5f, 2677.5f},
+        {{4000, 3000, 5000, 5000}, -100, -500},
+        {{5000, 5000, 5000, 5000}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const TwipsPosition p = mainWindowStartPosition(c.sizes);
+        EXPECT_FLOAT_EQ(p.left, c.left);
+        EXPECT_FLOAT_EQ(p.top, c.top);
+    }
+}

@@ -1,0 +1,145 @@
+#include "gamefixture.h"
+
+#include "words/builtinwords.h"
+
+#include <set>
+
+using WordListGame = GameTest;
+
+namespace {
+QStringList entries(const WordList &list)
+{
+    QStringList result;
+    for (int i = 0; i < list.count(); ++i)
+        result << list.text(i);
+    return result;
+}
+} // namespace
+
+TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
+{
+    game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
+    game->LoadWordList();
+    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{box(
+                                  QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"),
+                                  QStringLiteral("Ladefehler"))}));
+    QStringList expected = builtInWords();
+    std::sort(expected.begin(), expected.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(entries(game->Liste2()), expected);
+    EXPECT_EQ(game->Liste2().markedCount(), 0);
+
+    messages.shown.clear();
+    game->DrawWord();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(builtInWords().contains(game->CurrentWord()));
+}
+
+TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
+{
+    const struct { const char *name; QByteArray bytes; bool folder; const char *prompt; } cases[] = {
+        {"empty", "", false, "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
+        {"line ends only", "\r\n\r\n", false, "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
+        {"a folder", "", true, "Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"},
+    };
+    for (const auto &c : cases) {
+        TempFolder own;
+        if (c.folder)
+            ASSERT_TRUE(own.dir().mkdir(QStringLiteral("ZARMEK.TXT")));
+        else
+            own.write(QStringLiteral("ZARMEK.TXT"), c.bytes);
+        messages.shown.clear();
+        Game g(GameServices{messages, random, own.dir(), {}});
+        g.LoadWordList();
+        EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
+                                      box(QString::fromUtf8(c.prompt), QStringLiteral("Ladefehler"))}))
+            << c.name;
+        EXPECT_EQ(g.Liste2().count(), 10) << c.name;
+    }
+}
+
+TEST_F(WordListGame, ALowerCaseListFileNameIsFoundToo)
+{
+    folder.write(QStringLiteral("zarmek.txt"), "Apfel\r\nBirne");
+    startWithFolderAsItIs();
+    EXPECT_EQ(entries(game->Liste2()), (QStringList{"Apfel", "Birne"}));
+}
+
+TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
+{
+    start({"eins", "zwei", "drei", "vier", "fünf"}); // the first draw is the start-up's
+    std::set<QString> drawn{game->CurrentWord()};
+    for (int i = 1; i < 5; ++i) {
+        game->DrawWord();
+        drawn.insert(game->CurrentWord());
+        EXPECT_EQ(game->Liste2().markedCount(), i + 1);
+    }
+    EXPECT_EQ(drawn.size(), 5u);
+    EXPECT_TRUE(messages.shown.empty());
+
+    game->DrawWord();
+    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
+                                  box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt "
+                                                     "nun von vorn!\r"),
+                                      QStringLiteral("Wörterliste"))}));
+    EXPECT_EQ(game->Liste2().markedCount(), 1);
+    EXPECT_EQ(entries(game->Liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
+}
+
+TEST_F(WordListGame, ASingleEntryIsDrawnSilentlyThenWithTheStartOverEachTime)
+{
+    start({"Haus"});
+    EXPECT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+    for (int i = 1; i <= 3; ++i) {
+        game->DrawWord();
+        EXPECT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+        EXPECT_EQ(messages.shown.size(), std::size_t(i));
+        EXPECT_EQ(messages.shown.back().title, QStringLiteral("Wörterliste"));
+    }
+}
+
+TEST_F(WordListGame, ARepeatedWordCanBeDrawnTwiceInOnePass)
+{
+    start({"Haus", "Haus"});
+    game->DrawWord();
+    EXPECT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+    EXPECT_EQ(game->Liste2().markedCount(), 2);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WordListGame, TheDrawRejectsUsedEntriesAndTakesTheFirstUnusedOne)
+{
+    start({"a", "b", "c", "d"});
+    game->DrawWord();
+    game->DrawWord(); // three of four are used now
+    int unused = -1;
+    for (int i = 0; i < 4; ++i)
+        if (!game->Liste2().isMarked(i))
+            unused = i;
+    ASSERT_GE(unused, 0);
+    const int used = (unused + 1) % 4;
+    random.scriptIndex(used, 4);
+    random.scriptIndex(used, 4);
+    random.scriptIndex(unused, 4);
+    random.taken = 0;
+    game->DrawWord();
+    EXPECT_EQ(random.taken, 3);
+    EXPECT_EQ(game->CurrentWord(), game->Liste2().text(unused));
+    EXPECT_EQ(game->Liste2().markedCount(), 4);
+}
+
+TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i)
+        bytes += "Wort" + QByteArray::number(i) + "\r\n";
+    bytes += QByteArray(2000, 'x') + "\r\n";
+    folder.write(QStringLiteral("ZARMEK.TXT"), bytes);
+    game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
+    game->Form_Load({});
+    EXPECT_EQ(game->Liste2().count(), 32767);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Wörterliste"));
+    EXPECT_TRUE(messages.shown[0].prompt.startsWith(
+        QStringLiteral("Datei 'ZARMEK.TXT' enthält mehr als 32767 Wörter.\rVerwendet werden die ersten 32767!\r")));
+}

@@ -1,0 +1,60 @@
+#include "platform/germantext.h"
+
+#include "support/qtprinting.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(GermanText, BoardLettersAreTheThirtyLettersInBothCases)
+{
+    const QString board = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß");
+    const QString small = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß");
+    for (qsizetype i = 0; i < board.size(); ++i) {
+        EXPECT_TRUE(german::isBoardLetter(board[i]));
+        EXPECT_TRUE(german::isBoardLetter(small[i]));
+        EXPECT_EQ(german::smallForm(board[i]), small[i]) << board[i];
+    }
+    for (const QChar c : QStringLiteral(" -'0éÉ\u1E9E_")) {
+        EXPECT_FALSE(german::isBoardLetter(c)) << c;
+        EXPECT_EQ(german::smallForm(c), c);
+    }
+}
+
+TEST(GermanText, TypedCharactersNameTheirBoardLetter)
+{
+    const struct { QChar typed; QChar letter; } cases[] = {
+        {u'a', u'A'}, {u'Z', u'Z'}, {u'ä', u'Ä'}, {u'Ö', u'Ö'}, {u'ü', u'Ü'},
+        {u'ß', u'ß'}, {QChar(0x1E9E), u'ß'}, {u'1', QChar()}, {u'é', QChar()}, {u' ', QChar()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(german::boardLetterForTyped(c.typed), c.letter) << c.typed;
+}
+
+TEST(GermanText, CaseFreeSearchPairsUmlautsButNotSharpS)
+{
+    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Lesebuch"), u'E'));
+    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Lesebuch"), u'L'));
+    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Schreibfüller"), u'Ü'));
+    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Straße"), u'ß'));
+    EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("STRASSE"), u'ß'));
+    EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("GROẞ"), u'ß'));
+    EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("Buch"), u'Ü'));
+    EXPECT_FALSE(german::containsLetterIgnoringCase(QString(), u'A'));
+}
+
+TEST(GermanText, LeadingNumberAndRaisedTally)
+{
+    const struct { const char *text; qint64 number; const char *raised; } cases[] = {
+        {"0", 0, "1"}, {"9", 9, "10"}, {"41", 41, "42"}, {"  7 Siege", 7, "8"},
+        {"abc", 0, "1"}, {"", 0, "1"}, {"-3", -3, "-2"}, {"+5", 5, "6"}, {"12.9", 12, "13"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(german::leadingNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+        EXPECT_EQ(german::raisedTally(QString::fromLatin1(c.text)), QString::fromLatin1(c.raised))
+            << c.text;
+    }
+    const QString huge = QStringLiteral("99999999999999999999999");
+    EXPECT_EQ(german::leadingNumber(huge), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(german::raisedTally(huge), QString::number(std::numeric_limits<qint64>::max()));
+}

@@ -1,0 +1,178 @@
+#include "words/listfilereader.h"
+
+#include "support/tempfolder.h"
+
+#include <QFile>
+
+#include "support/qtprinting.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<QString> words(std::initializer_list<const char16_t *> list)
+{
+    std::vector<QString> result;
+    for (const char16_t *w : list)
+        result.push_back(QString::fromUtf16(w));
+    return result;
+}
+
+ListFileContent readBytes(const QByteArray &bytes)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("LISTE.TXT"), bytes);
+    return readListFile(folder.path(QStringLiteral("LISTE.TXT")));
+}
+
+} // namespace
+
+TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
+{
+    const struct { const char *name; QByteArray bytes; std::vector<QString> expected; } cases[] = {
+        {"two words around an empty CR LF line", "Wort\r\n\r\nZweites", words({u"Wort", u"Zweites"})},
+        {"a single blank is a word", " \r\n", words({u" "})},
+        {"blanks stay as they are", "  Haus  \r\nMaus", words({u"  Haus  ", u"Maus"})},
+        {"a repeated word gives two entries", "Haus\r\nHaus\r\n", words({u"Haus", u"Haus"})},
+        {"CR alone ends a line", "eins\rzwei\r\rdrei", words({u"eins", u"zwei", u"drei"})},
+        {"LF alone ends a line", "eins\nzwei\n\ndrei\n", words({u"eins", u"zwei", u"drei"})},
+        {"CR CR LF is a line and an empty line", "eins\r\r\nzwei", words({u"eins", u"zwei"})},
+        {"LF CR is two line ends", "eins\n\rzwei", words({u"eins", u"zwei"})},
+        {"empty file", "", {}},
+        {"line ends only", "\r\n\r\n\n\r", {}},
+        {"Windows-1252 umlauts", "Schreibf\xFCller\r\nGr\xF6\xDF" "e", words({u"Schreibfüller", u"Größe"})},
+        {"Windows-1252 0x80-0x9F", "\x80\x81\x8A\x9F", words({u"\u20AC\u0081\u0160\u0178"})},
+        {"UTF-8 with an umlaut", "Schreibf\xC3\xBCller\nStra\xC3\x9F" "e", words({u"Schreibfüller", u"Straße"})},
+        {"UTF-8 byte-order mark is dropped", "\xEF\xBB\xBFHaus\r\nB\xC3\xA4r", words({u"Haus", u"Bär"})},
+        {"a line holding only the mark", "\xEF\xBB\xBF\r\nHaus\xC3\xA4", words({u"Hausä"})},
+        {"ASCII stays ASCII", "Haus", words({u"Haus"})},
+        {"broken UTF-8 reads as Windows-1252", "\xC3\xBC\r\n\xFC", words({u"Ã¼", u"ü"})},
+        {"NUL bytes are characters", QByteArray("a\0b\r\nc", 6), {QString(QChar(u'a')) + QChar(0) + u'b', QStringLiteral("c")}},
+    };
+    for (const auto &c : cases) {
+        const ListFileContent content = readBytes(c.bytes);
+        EXPECT_TRUE(content.ok()) << c.name;
+        EXPECT_EQ(content.words, c.expected) << c.name;
+        EXPECT_FALSE(content.moreThanMaxWords) << c.name;
+        EXPECT_EQ(content.overlongLines, 0) << c.name;
+    }
+}
+
+TEST(ListFileReader, ParserGivesTheSameWordsWhateverThePieces)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF" "eins\r\nzw\xC3\xB6lf\r\rdrei\ncr\r";
+    ListFileParser whole;
+    whole.feed(bytes.constData(), bytes.size());
+    const std::vector<QString> expected = whole.finish().words;
+    ASSERT_EQ(expected, words({u"eins", u"zwölf", u"drei", u"cr"}));
+    for (qsizetype split = 1; split < bytes.size(); ++split) {
+        ListFileParser pieces;
+        pieces.feed(bytes.constData(), split);
+        pieces.feed(bytes.constData() + split, bytes.size() - split);
+        EXPECT_EQ(pieces.finish().words, expected) << split;
+    }
+}
+
+TEST(ListFileReader, KeepsAtMostTheMaximumNumberOfWords)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i)
+        bytes += "Wort" + QByteArray::number(i) + "\r\n";
+    const ListFileContent content = readBytes(bytes);
+    ASSERT_TRUE(content.ok());
+    ASSERT_EQ(content.words.size(), std::size_t(ListFile::maxWords));
+    EXPECT_EQ(content.words.front(), QStringLiteral("Wort0"));
+    EXPECT_EQ(content.words.back(), QStringLiteral("Wort32766"));
+    EXPECT_TRUE(content.moreThanMaxWords);
+
+    bytes.clear();
+    for (int i = 0; i < ListFile::maxWords; ++i)
+        bytes += "w\n\n";
+    const ListFileContent exactlyFull = readBytes(bytes);
+    EXPECT_EQ(exactlyFull.words.size(), std::size_t(ListFile::maxWords));
+    EXPECT_FALSE(exactlyFull.moreThanMaxWords);
+}
+
+TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
+{
+    const QByteArray longest(ListFile::maxWordBytes, 'x');
+    const QByteArray tooLong(ListFile::maxWordBytes + 1, 'y');
+    const ListFileContent content =
+        readBytes(longest + "\r\n" + tooLong + "\r\nkurz\r\n" + tooLong);
+    ASSERT_TRUE(content.ok());
+    EXPECT_EQ(content.words, (std::vector<QString>{QString::fromLatin1(longest), QStringLiteral("kurz")}));
+    EXPECT_EQ(content.overlongLines, 2);
+}
+
+TEST(ListFileReader, OneHugeLineIsReadInBoundedMemory)
+{
+    // A sparse 300 MB file: one line of NUL bytes, then a word.
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("RIESIG.TXT"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+        ASSERT_TRUE(file.seek(file.size()));
+        file.write("\nWort");
+    }
+    const ListFileContent content = readListFile(path);
+    ASSERT_TRUE(content.ok());
+    EXPECT_EQ(content.words, words({u"Wort"}));
+    EXPECT_EQ(content.overlongLines, 1);
+}
+
+TEST(ListFileReader, RefusesWhatIsNoReadableRegularFile)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.dir().mkdir(QStringLiteral("ORDNER.TXT")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.path(QStringLiteral("NULL.TXT"))));
+    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("nirgends")), folder.path(QStringLiteral("TOT.TXT"))));
+
+    using Status = ListFileContent::Status;
+    const struct { const char *name; Status status; } cases[] = {
+        {"FEHLT.TXT", Status::Missing},
+        {"TOT.TXT", Status::Missing},
+        {"ORDNER.TXT", Status::NotRegularFile},
+        {"FIFO.TXT", Status::NotRegularFile},
+        {"NULL.TXT", Status::NotRegularFile},
+    };
+    for (const auto &c : cases) {
+        const ListFileContent content = readListFile(folder.path(QString::fromLatin1(c.name)));
+        EXPECT_EQ(content.status, c.status) << c.name;
+        EXPECT_TRUE(content.words.empty()) << c.name;
+    }
+}
+
+TEST(ListFileReader, AFileThePlayerMayNotReadCannotBeOpened)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("GEHEIM.TXT"), "Wort\r\n");
+    const QByteArray path = QFile::encodeName(folder.path(QStringLiteral("GEHEIM.TXT")));
+    ASSERT_EQ(::chmod(path.constData(), 0), 0);
+    ::chmod(QFile::encodeName(folder.dir().path()).constData(), 0755);
+
+    if (::geteuid() != 0) {
+        EXPECT_EQ(readListFile(QString::fromUtf8(path)).status, ListFileContent::Status::CannotOpen);
+        return;
+    }
+    // Root may read anything; check as an ordinary user in a child process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const bool refused =
+            readListFile(QString::fromUtf8(path)).status == ListFileContent::Status::CannotOpen;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}

@@ -1,0 +1,134 @@
+// zarmek-screenshot OUT.png [SCENE]
+// Plays a scripted game over a fixed word in a temporary folder and saves
+// the window as it then looks. Scenes: play (default: a game in progress
+// with the hint tally raised), empty, misses4, lost, won6, won0, chooser,
+// info (the information window).
+#include "platform/drawncanvas.h"
+#include "platform/messageboxservice.h"
+#include "platform/randomsource.h"
+#include "ui/infowindow.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Boxes are answered at once; a scene can picture the window while one is open.
+class SilentMessageBox final : public MessageBoxService
+{
+public:
+    std::function<void()> onShow;
+    int show(const QString &, int, const QString &) override
+    {
+        if (onShow)
+            onShow();
+        return MessageBoxResult::Ok;
+    }
+};
+
+// The first draw takes the first word ("Lesebuch"); after that a fixed seed.
+class FixedRandom final : public RandomSource
+{
+public:
+    void seed(double) override { m_engine.seed(7); }
+    double next() override
+    {
+        if (m_first) {
+            m_first = false;
+            return 0.0;
+        }
+        return m_engine.next();
+    }
+
+private:
+    bool m_first = true;
+    TimerSeededRandom m_engine;
+};
+
+void guess(MainWindow &window, const QString &letters)
+{
+    for (const QChar letter : letters)
+        window.game().Liste1_Click(Game::boardIndexOf(letter));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zarmek-screenshot OUT.png [SCENE]\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString scene = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("play");
+
+    QTemporaryDir folder;
+    QFile list(folder.filePath(QStringLiteral("ZARMEK.TXT")));
+    if (!list.open(QIODevice::WriteOnly))
+        return 1;
+    list.write("Lesebuch\r\nSchreibf\xFCller\r\n");
+    list.close();
+    QFile(folder.filePath(QStringLiteral("TIERE.TXT"))).open(QIODevice::WriteOnly);
+    QFile(folder.filePath(QStringLiteral("Städte.txt"))).open(QIODevice::WriteOnly);
+
+    SilentMessageBox boxes;
+    FixedRandom random;
+    MainWindow window(MainWindowServices{&boxes, &random, QDir(folder.path()), [] {}});
+    window.load();
+    window.show();
+
+    QImage image;
+    const auto grab = [&] {
+        QApplication::processEvents();
+        image = window.grab().toImage();
+    };
+
+    if (scene == QLatin1String("play")) {
+        guess(window, QStringLiteral("ESXQ"));
+        window.game().Bild5_Click();
+    } else if (scene == QLatin1String("misses4")) {
+        guess(window, QStringLiteral("XQJY"));
+    } else if (scene == QLatin1String("lost")) {
+        boxes.onShow = [&] {
+            if (window.game().MissCount() == 10 && image.isNull())
+                grab();
+        };
+        guess(window, QStringLiteral("XQJYZWKÖÄP"));
+    } else if (scene == QLatin1String("won6") || scene == QLatin1String("won0")) {
+        if (scene == QLatin1String("won6"))
+            guess(window, QStringLiteral("XQJYZW"));
+        boxes.onShow = [&] {
+            if (image.isNull())
+                grab();
+        };
+        guess(window, QStringLiteral("LESBUCH"));
+    } else if (scene == QLatin1String("chooser")) {
+        guess(window, QStringLiteral("XQJ"));
+        window.game().Bild3_Click();
+        window.game().Bild5_Click(); // any handler: the window shows the state after it
+    } else if (scene == QLatin1String("info")) {
+        window.game().Bild5_Click();
+        QApplication::processEvents();
+        auto *info = new InfoWindow;
+        info->open();
+        QApplication::processEvents();
+        image = info->grab().toImage();
+    }
+    if (image.isNull())
+        grab();
+    if (!image.save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
