@@ -80,20 +80,19 @@ PICTURES = {
         ("blue", rect(12.5, 10, 18, 12)),
         ("blue", rect(12.5, 18.5, 19.5, 20.5)),
     ],
-    # A squeegee wiping across a blue-framed white board.
+    # A squeegee wiping across a blue-framed white board: smears to the left
+    # of the blade, clean board behind it.
     "neu": [
         ("blue", rect(1, 4, 31, 27)),
         ("white", rect(3, 6, 29, 25)),
-        ("lightgrey", segment(5, 9, 12, 9, 1.5)),
-        ("lightgrey", segment(5, 13, 10, 13, 1.5)),
-        ("lightgrey", segment(6, 20, 11, 20, 1.5)),
-        ("grey", segment(7, 16, 12, 16, 1.5)),
-        ("lightblue", rect(13, 6, 29, 25)),
-        ("white", rect(14, 7, 29, 25)),
-        ("brown", segment(20, 30, 27, 14, 3)),
-        ("darkgrey", rect(11, 11, 15, 22)),
-        ("black", rect(11, 10, 13, 23)),
-        ("grey", segment(15, 16.5, 21, 16.5, 2.5)),
+        ("grey", segment(5, 9, 10, 9, 1.5)),
+        ("lightgrey", segment(5, 12.5, 9, 12.5, 1.5)),
+        ("grey", segment(6, 16, 10, 16, 1.5)),
+        ("lightgrey", segment(5, 19.5, 9.5, 19.5, 1.5)),
+        ("grey", segment(6, 22.5, 9, 22.5, 1.5)),
+        ("black", rect(11, 8, 13, 24)),
+        ("darkgrey", rect(13, 9, 15.5, 23)),
+        ("brown", segment(15, 16, 28.5, 29.5, 3)),
     ],
     # A sheet of paper with a magnifying glass over it.
     "tipp": [
@@ -138,8 +137,9 @@ PICTURES = {
         ("black", segment(25, 5, 25, 10, 1.2)),
         ("black", rect(15, 10, 31, 27)),
         ("yellow", rect(16, 11, 30, 26)),
-        ("black", polygon((19.5, 24), (22, 13), (24, 13), (26.5, 24), (24.5, 24), (23, 16.5), (21.5, 24))),
-        ("black", rect(21, 19, 25, 20.5)),
+        ("black", segment(19.5, 24, 23, 13, 2.4)),
+        ("black", segment(23, 13, 26.5, 24, 2.4)),
+        ("black", segment(20.5, 20, 25.5, 20, 2)),
     ],
     # A yellow signboard on a post, bearing a red tick.
     "haken": [

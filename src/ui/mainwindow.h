@@ -58,6 +58,9 @@ public:
     // The masked word as a screen reader says it.
     QString spokenMaskedWord() const;
 
+    // What a click, Space or a typed key on a board letter does: one guess.
+    void guessLetter(int row);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -69,7 +72,6 @@ private:
     // Runs one handler of the game, then shows the state it left.
     void handle(const std::function<void()> &handler);
     void showGameState();
-    void guessLetter(int row);
     void openInfoWindow();
     void endProgram();
 

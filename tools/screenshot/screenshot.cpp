@@ -4,6 +4,7 @@
 // with the hint tally raised), empty, misses4, lost, won6, won0, chooser,
 // info (the information window).
 #include "platform/drawncanvas.h"
+#include "platform/picturebutton.h"
 #include "platform/messageboxservice.h"
 #include "platform/randomsource.h"
 #include "ui/infowindow.h"
@@ -55,7 +56,7 @@ private:
 void guess(MainWindow &window, const QString &letters)
 {
     for (const QChar letter : letters)
-        window.game().Liste1_Click(Game::boardIndexOf(letter));
+        window.guessLetter(Game::boardIndexOf(letter));
 }
 
 } // namespace
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
 
     if (scene == QLatin1String("play")) {
         guess(window, QStringLiteral("ESXQ"));
-        window.game().Bild5_Click();
+        window.button(MainWindowLayout::Button::Bild5)->click();
     } else if (scene == QLatin1String("misses4")) {
         guess(window, QStringLiteral("XQJY"));
     } else if (scene == QLatin1String("lost")) {
@@ -114,10 +115,8 @@ int main(int argc, char *argv[])
         guess(window, QStringLiteral("LESBUCH"));
     } else if (scene == QLatin1String("chooser")) {
         guess(window, QStringLiteral("XQJ"));
-        window.game().Bild3_Click();
-        window.game().Bild5_Click(); // any handler: the window shows the state after it
+        window.button(MainWindowLayout::Button::Bild3)->click();
     } else if (scene == QLatin1String("info")) {
-        window.game().Bild5_Click();
         QApplication::processEvents();
         auto *info = new InfoWindow;
         info->open();

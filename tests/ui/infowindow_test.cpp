@@ -1,0 +1,115 @@
+#include "ui/infowindow.h"
+
+#include "uitestsupport.h"
+
+#include <QTest>
+
+using namespace MainWindowLayout;
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QColor kPaleAqua(128, 255, 255);
+const QColor kPaleYellow(255, 255, 224);
+const QColor kYellow(255, 255, 0);
+} // namespace
+
+class Info : public WindowTest
+{
+protected:
+    InfoWindow *openInfo()
+    {
+        clickAt(w().button(Button::Bild2), QPoint(16, 16));
+        InfoWindow *info = w().infoWindow();
+        EXPECT_NE(info, nullptr);
+        if (info)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(info));
+        QCoreApplication::processEvents();
+        return info;
+    }
+};
+
+TEST_F(Info, OpensOnFirstUseAsTheDesignedFixedDialog)
+{
+    open({"Lesebuch"});
+    EXPECT_EQ(w().infoWindow(), nullptr);
+    InfoWindow *info = openInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Programm-Info"));
+    EXPECT_EQ(info->size(), QSize(234, 229));
+    EXPECT_EQ(info->minimumSize(), info->maximumSize());
+    EXPECT_EQ(info->parentWidget(), nullptr);
+
+    const QImage image = info->grab().toImage();
+    EXPECT_EQ(WindowTest::at(image, 60, 60), kPaleAqua);
+    EXPECT_EQ(WindowTest::at(image, 200, 200), kNavy);
+    EXPECT_EQ(WindowTest::at(image, 3300, 2800), kNavy);
+    EXPECT_EQ(WindowTest::at(image, 255, 2280), kPaleYellow);
+    EXPECT_EQ(WindowTest::at(image, 150, 3300), kPaleAqua);
+    EXPECT_EQ(WindowTest::at(image, 2550, 2550), kYellow) << "the tick's signboard";
+
+    // Its paint filled both texts.
+    const auto text = [info](InfoWindowLayout::Label l) {
+        return info->canvas()->labelText(info->canvasId(l));
+    };
+    EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung1), QStringLiteral("O k a y"));
+    EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung5), QStringLiteral("  -  Zarmek"));
+    EXPECT_TRUE(text(InfoWindowLayout::Label::Bezeichnung6).contains(QStringLiteral("Freeware")));
+    EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung7),
+              QStringLiteral("Programmiert von RYF\r\nE-Mail: ryf@example.org"));
+    EXPECT_TRUE(text(InfoWindowLayout::Label::Bezeichnung8).contains(QStringLiteral("example.org")));
+}
+
+TEST_F(Info, OkayTickCloseBoxAndEscapeAllHideTheSameWindow)
+{
+    open({"Lesebuch"});
+    InfoWindow *info = openInfo();
+    ASSERT_NE(info, nullptr);
+    const std::function<void()> ways[] = {
+        [&] { clickAt(info->canvas(), QPoint(40, 175)); },   // "O k a y"
+        [&] { clickAt(info->tick(), QPoint(20, 20)); },
+        [&] { info->close(); },
+        [&] { QTest::keyClick(info, Qt::Key_Escape); },
+    };
+    for (const auto &hide : ways) {
+        openInfo();
+        ASSERT_TRUE(info->isVisible());
+        hide();
+        EXPECT_FALSE(info->isVisible());
+        EXPECT_EQ(w().infoWindow(), info) << "one window for the whole run";
+    }
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Info, PlacesItselfOnEveryPaintWithoutAPaintLoop)
+{
+    open({"Lesebuch"});
+    InfoWindow *info = openInfo();
+    ASSERT_NE(info, nullptr);
+    const QSize outer = info->frameGeometry().size();
+    const QPoint designed((800 - outer.width()) / 2, qRound((800 - outer.height()) / 4.0));
+    EXPECT_EQ(info->pos(), designed);
+
+    int paints = 0;
+    QObject::connect(info->canvas(), &DrawnCanvas::aboutToPaint, [&] { ++paints; });
+    info->move(10, 10);
+    info->update();
+    QTest::qWait(300);
+    EXPECT_EQ(info->pos(), designed);
+    EXPECT_GE(paints, 1);
+    EXPECT_LE(paints, 3);
+}
+
+TEST_F(Info, TheGameGoesOnWhileItIsOpen)
+{
+    open({"Lesebuch"});
+    InfoWindow *info = openInfo();
+    ASSERT_NE(info, nullptr);
+    clickLetter(u'E');
+    clickLetter(u'X');
+    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_TRUE(info->isVisible());
+    clickAt(w().button(Button::Bild2), QPoint(16, 16)); // to the front again, no second window
+    EXPECT_EQ(w().infoWindow(), info);
+    EXPECT_TRUE(info->isVisible());
+}

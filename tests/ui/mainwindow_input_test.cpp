@@ -1,0 +1,200 @@
+// The main window driven as a player drives it: real clicks and key presses
+// on the real widgets.
+#include "uitestsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+
+using namespace MainWindowLayout;
+
+using Input = WindowTest;
+
+TEST_F(Input, EachClickOnALetterIsExactlyOneGuess)
+{
+    open({"Lesebuch"});
+    clickLetter(u'E');
+    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_TRUE(w().letterBoard()->item(Game::boardIndexOf(u'E'))->isSelected());
+
+    clickLetter(u'X');
+    clickLetter(u'X'); // guessed again: a second miss, and still marked
+    EXPECT_EQ(w().game().MissCount(), 2);
+    EXPECT_TRUE(w().letterBoard()->item(Game::boardIndexOf(u'X'))->isSelected());
+    EXPECT_TRUE(shown(DrawingElement::Figur3));
+    EXPECT_FALSE(shown(DrawingElement::Linie6));
+
+    // Beside the items (the strip under the second row) names no letter.
+    LetterBoard *board = w().letterBoard();
+    clickAt(board->viewport(), QPoint(100, board->viewport()->height() - 1));
+    EXPECT_EQ(w().game().MissCount(), 2);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Input, SpaceGuessesTheFocusedLetterAndArrowsOnlyMove)
+{
+    open({"Lesebuch"});
+    LetterBoard *board = w().letterBoard();
+    EXPECT_EQ(QApplication::focusWidget(), board);
+    board->setCurrentLetter(Game::boardIndexOf(u'X'));
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_TRUE(board->item(Game::boardIndexOf(u'X'))->isSelected());
+
+    QTest::keyClick(board, Qt::Key_Right); // the next column: Y above, Z below
+    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(board->currentRow(), Game::boardIndexOf(u'Y'));
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(w().game().MissCount(), 2);
+    EXPECT_EQ(board->selectedItems().size(), 2);
+}
+
+TEST_F(Input, TypingALetterAnywhereGuessesIt)
+{
+    open({"Schreibfüller"});
+    const struct { QWidget *target; Qt::Key key; const char16_t *text; } cases[] = {
+        {w().letterBoard(), Qt::Key_E, u"e"},
+        {w().button(Button::Bild1), Qt::Key_S, u"S"},
+        {&w(), Qt::Key_Udiaeresis, u"ü"},
+        {w().button(Button::Bild4), Qt::Key_X, u"x"},
+    };
+    for (const auto &c : cases)
+        type(c.target, c.key, QString::fromUtf16(c.text));
+    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
+    EXPECT_EQ(w().game().MissCount(), 1);
+
+    // Shortcut chords are no guesses.
+    type(&w(), Qt::Key_R, QStringLiteral("r"), Qt::ControlModifier);
+    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Input, TypedSharpSAndUmlautCapitalsGuessTheirLetters)
+{
+    open({"Maß"});
+    type(&w(), Qt::Key_ssharp, QStringLiteral("ß"));
+    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ _ ß"));
+    EXPECT_TRUE(w().letterBoard()->item(Game::boardIndexOf(u'ß'))->isSelected());
+}
+
+TEST_F(Input, CaptionsTalliesAndTheDrawingTakeNoClicks)
+{
+    open({"Lesebuch"});
+    clickLetter(u'X');
+    const QString masked = label(Label::Bezeichnung1);
+    for (const QPoint p : {QPoint(15, 48), QPoint(20, 120), QPoint(100, 350), QPoint(140, 350),
+                           QPoint(72, 150), QPoint(300, 30), QPoint(440, 350)})
+        clickAt(w().canvas(), p);
+    EXPECT_EQ(label(Label::Bezeichnung1), masked);
+    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(w().infoWindow(), nullptr);
+}
+
+TEST_F(Input, ThePictureButtonsRunTheirCommands)
+{
+    open({"Haus", "Maus"});
+    clickAt(w().button(Button::Bild5), QPoint(16, 16));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("T i p p"));
+    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("1"));
+
+    const QString word = w().game().CurrentWord();
+    clickAt(w().button(Button::Bild4), QPoint(16, 16));
+    EXPECT_EQ(messages.shown.back().prompt, QStringLiteral("Neues Wort wurde ausgewählt!\r"));
+    EXPECT_NE(w().game().CurrentWord(), word);
+
+    messages.answerNext(MessageBoxResult::No);
+    clickAt(w().button(Button::Bild1), QPoint(16, 16));
+    EXPECT_EQ(messages.shown.back().flags, 292);
+    EXPECT_EQ(ends, 0);
+    messages.answerNext(MessageBoxResult::Yes);
+    clickAt(w().button(Button::Bild1), QPoint(16, 16));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Input, TheListButtonShowsAndHidesTheFileListOnly)
+{
+    open({"Lesebuch"});
+    clickLetter(u'E');
+    clickLetter(u'X');
+    const QString masked = label(Label::Bezeichnung1);
+    EXPECT_FALSE(w().chooser()->isVisible());
+    clickAt(w().button(Button::Bild3), QPoint(16, 16));
+    EXPECT_TRUE(w().chooser()->isVisible());
+    EXPECT_EQ(w().chooser()->count(), 1);
+    clickAt(w().button(Button::Bild3), QPoint(16, 16));
+    EXPECT_FALSE(w().chooser()->isVisible());
+    EXPECT_EQ(label(Label::Bezeichnung1), masked);
+    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(w().game().CurrentWord(), QStringLiteral("Lesebuch"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Input, TabWalksBoardButtonsAndTheShownFileList)
+{
+    open({"Lesebuch"});
+    const auto tabFrom = [](QWidget *from) {
+        QTest::keyClick(from, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    std::vector<QWidget *> expected = {w().button(Button::Bild1), w().button(Button::Bild2),
+                                       w().button(Button::Bild3), w().button(Button::Bild4),
+                                       w().button(Button::Bild5), w().letterBoard()};
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, w().letterBoard());
+    for (QWidget *next : expected) {
+        focus = tabFrom(focus);
+        EXPECT_EQ(focus, next) << (focus ? focus->objectName().toStdString() : "none");
+    }
+
+    w().button(Button::Bild3)->click();
+    expected.back() = w().chooser();
+    focus = w().letterBoard();
+    focus->setFocus();
+    for (QWidget *next : expected)
+        focus = tabFrom(focus);
+    EXPECT_EQ(focus, w().chooser());
+    // Space presses a focused button.
+    w().button(Button::Bild3)->setFocus();
+    QTest::keyClick(w().button(Button::Bild3), Qt::Key_Space);
+    EXPECT_FALSE(w().chooser()->isVisible());
+}
+
+TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
+{
+    open({"Lesebuch"});
+    clickLetter(u'E');
+    for (const ButtonSpec &spec : kButtons) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w().button(spec.button));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf16(spec.caption));
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+    }
+
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(w().letterBoard());
+    ASSERT_NE(board, nullptr);
+    QStringList letters;
+    for (int i = 0; i < board->childCount(); ++i)
+        letters << board->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(letters.contains(QStringLiteral("E, schon geraten"))) << letters.join(u'|').toStdString();
+    EXPECT_TRUE(letters.contains(QStringLiteral("X")));
+
+    QAccessibleInterface *drawing = QAccessible::queryAccessibleInterface(w().canvas());
+    ASSERT_NE(drawing, nullptr);
+    QStringList texts;
+    for (int i = 0; i < drawing->childCount(); ++i)
+        texts << drawing->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "Gesuchtes Wort, 8 Zeichen: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke")))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen:")));
+}
+
+TEST_F(Input, TheCloseBoxEndsTheProgram)
+{
+    open({"Lesebuch"});
+    w().close();
+    EXPECT_EQ(ends, 1);
+}

@@ -1,0 +1,49 @@
+#include "uitestsupport.h"
+
+#include <QTest>
+
+void WindowTest::open(const QStringList &words)
+{
+    folder.write(QStringLiteral("ZARMEK.TXT"), words.join(QStringLiteral("\r\n")).toUtf8());
+    window = std::make_unique<MainWindow>(
+        MainWindowServices{&messages, &random, folder.dir(), [this] { ++ends; }});
+    window->load();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window.get());
+    messages.shown.clear();
+}
+
+QImage WindowTest::render()
+{
+    QCoreApplication::processEvents();
+    return window->grab().toImage();
+}
+
+QColor WindowTest::at(const QImage &image, int xTwips, int yTwips)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qFloor(xTwips / 15.0 * ratio), qFloor(yTwips / 15.0 * ratio));
+}
+
+void WindowTest::clickLetter(QChar letter)
+{
+    LetterBoard *board = w().letterBoard();
+    const int row = Game::boardIndexOf(letter);
+    ASSERT_GE(row, 0);
+    const QRect itemRect = board->visualItemRect(board->item(row));
+    QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, itemRect.center());
+}
+
+void WindowTest::clickAt(QWidget *widget, QPoint position)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
+}
+
+void WindowTest::type(QWidget *target, Qt::Key key, const QString &text,
+                      Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
