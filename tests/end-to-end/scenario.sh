@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# scenario.sh ZARMEK_BINARY SCENARIO
+# Starts the real game on a private Xvfb display in a fresh folder and plays
+# it with xdotool, as a player would: clicks at the designed places, keys on
+# message boxes found by their titles, pixels read from screenshots.
+set -euo pipefail
+binary="$1"
+scenario="$2"
+
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own; Xvfb writes its number once it is ready.
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    display="$(head -n1 "$work/displayfd" 2>/dev/null || true)"
+    [ -n "$display" ] && break
+    sleep 0.05
+done
+[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The visible window whose title is exactly $1, waiting up to 10 s.
+window() {
+    local id=""
+    for _ in $(seq 200); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+gone() {
+    for _ in $(seq 100); do visible "$1" || return 0; sleep 0.05; done
+    return 1
+}
+
+# Closes the message box titled $1 with the key $2.
+answer() {
+    local box
+    box="$(window "$1")" || fail "no message box titled '$1'"
+    xdotool windowfocus --sync "$box"
+    sleep 0.1
+    xdotool key --clearmodifiers "$2"
+    gone "$1" || fail "the box '$1' stayed open"
+}
+
+main_window() { window "RYF-Riviridovov" || fail "the main window is not shown"; }
+
+# Clicks at client coordinates of a window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.15
+}
+
+# The colour (#RRGGBB) at client coordinates of the main window.
+colour_at() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- 2>/dev/null \
+        | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
+}
+
+# Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
+letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
+letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }
+declare -A board_index=(
+    [A]=0 [P]=1 [B]=2 [Q]=3 [C]=4 [R]=5 [D]=6 [S]=7 [E]=8 [T]=9 [F]=10 [U]=11
+    [G]=12 [V]=13 [H]=14 [W]=15 [I]=16 [X]=17 [J]=18 [Y]=19 [K]=20 [Z]=21 [L]=22
+    [Ä]=23 [M]=24 [Ö]=25 [N]=26 [Ü]=27 [O]=28 [ß]=29
+)
+click_letter() {
+    local i="${board_index[$2]}"
+    click "$1" "$(letter_x "$i")" "$(letter_y "$i")"
+}
+
+start_game() {
+    (cd "$work/play" && exec "$binary") >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+expect_exit() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid" && { game_pid=""; return 0; }
+            fail "the game ended with an error"
+        fi
+        sleep 0.05
+    done
+    fail "the game did not end"
+}
+
+mkdir "$work/play"
+case "$scenario" in
+startup-win-quit)
+    # No word list: the player is told before the window appears.
+    start_game
+    window "Ladefehler" >/dev/null || fail "no 'Ladefehler' message"
+    visible "RYF-Riviridovov" && fail "the main window appeared before the message was closed"
+    answer "Ladefehler" Return
+    win="$(main_window)"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$X,$Y" = "56,101" ] || fail "the window stands at $X,$Y instead of 56,101"
+
+    # This order uncovers any of the ten built-in words with at most nine misses.
+    won=""
+    for letter in I O U N E C H T V A R L D B F S M Ü K P; do
+        click_letter "$win" "$letter"
+        if visible "Riviridovov"; then won=yes; break; fi
+    done
+    [ -n "$won" ] || fail "no word was won"
+    [ "$(colour_at "$win" 160 220)" = "#FF0000" ] || fail "the freed figure is not shown"
+    answer "Riviridovov" Return
+    [ "$(colour_at "$win" 160 220)" = "#C0FFFF" ] || fail "the next game did not start empty"
+
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
+quit-answered-no)
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    click_letter "$win" X
+    click "$win" 24 24
+    answer "Programmende" Return   # Nein is preselected
+    click "$win" 24 24
+    answer "Programmende" Escape
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended although the answer was no"
+    [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the game in progress was lost"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
+info-window-during-play)
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    click "$win" 24 96
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    eval "$(xdotool getwindowgeometry --shell "$info")"
+    [ "$X,$Y" = "395,135" ] || fail "the information window stands at $X,$Y instead of 395,135"
+    # The game goes on meanwhile: a miss shows the post.
+    click_letter "$win" X
+    [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the miss was not shown"
+    visible "Programm-Info" || fail "the information window closed by itself"
+    # The tick closes it; the info button brings back the same window.
+    click "$info" 185 180
+    gone "Programm-Info" || fail "the tick did not close the information window"
+    click "$win" 24 96
+    again="$(window "Programm-Info")" || fail "the information window did not open again"
+    [ "$again" = "$info" ] || fail "a second information window was made"
+    click "$info" 60 180     # "O k a y"
+    gone "Programm-Info" || fail "'O k a y' did not close the information window"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
+*)
+    fail "unknown scenario $scenario"
+    ;;
+esac
+echo "PASS: $scenario"
