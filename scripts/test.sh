@@ -18,7 +18,9 @@ ctest --test-dir build/default --output-on-failure -j "$jobs"
 echo "== sanitizers"
 cmake --preset sanitize >/dev/null
 cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 if [ -f fuzz/CMakeLists.txt ]; then

@@ -36,7 +36,11 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/game.log" ] && { echo "--- the game printed:"; tail -n 60 "$work/game.log"; }
+    exit 1
+}
 
 # The visible window whose title is exactly $1, waiting up to 10 s.
 window() {

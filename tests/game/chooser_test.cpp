@@ -1,0 +1,305 @@
+#include "gamefixture.h"
+
+#include "words/listfilereader.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+// Everything the player could lose: the list with its marks, the game in
+// progress and the tallies.
+struct Snapshot
+{
+    QStringList entries;
+    std::vector<bool> marks;
+    QString word;
+    QString masked;
+    int misses;
+    QString won, lost, hints;
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot snapshot(const Game &g)
+{
+    Snapshot s{{}, {}, g.CurrentWord(), g.MaskedWord(), g.MissCount(),
+               g.Bezeichnung8(), g.Bezeichnung9(), g.Bezeichnung10()};
+    for (int i = 0; i < g.Liste2().count(); ++i) {
+        s.entries << g.Liste2().text(i);
+        s.marks.push_back(g.Liste2().isMarked(i));
+    }
+    return s;
+}
+
+int openDescriptors()
+{
+    int n = 0;
+    if (DIR *d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d))
+            ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+class Chooser : public GameTest
+{
+protected:
+    // Starts a game over a two-word ZARMEK.TXT with a game in progress (one
+    // hit, one miss, a hint) and the other list files given.
+    void startWithFiles(const std::vector<std::pair<QString, QByteArray>> &files)
+    {
+        for (const auto &[name, bytes] : files)
+            folder.write(name, bytes);
+        random.scriptIndex(0, 2);
+        start({"Haus", "Maus"});
+        guess("AX");
+        game->Bild5_Click();
+        messages.shown.clear();
+    }
+
+    void choose(const QString &name)
+    {
+        const int index = static_cast<int>(game->Datei1().indexOf(name));
+        ASSERT_GE(index, 0) << name;
+        game->Datei1_Click(index);
+    }
+};
+
+TEST_F(Chooser, TheListButtonTogglesTheFileListAndNothingElse)
+{
+    startWithFiles({});
+    const Snapshot before = snapshot(*game);
+    game->Bild3_Click();
+    EXPECT_TRUE(game->isDatei1Visible());
+    game->Bild3_Click();
+    EXPECT_FALSE(game->isDatei1Visible());
+    EXPECT_EQ(snapshot(*game), before);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Chooser, AChosenFileBecomesTheListAndANewGameStartsSilently)
+{
+    startWithFiles({{"TIERE.TXT", "Hund\r\n\r\nKatze\r\nMaus\r\n"}});
+    game->Bild3_Click();
+    choose("TIERE.TXT");
+    EXPECT_FALSE(game->isDatei1Visible());
+    QStringList entries;
+    for (int i = 0; i < game->Liste2().count(); ++i)
+        entries << game->Liste2().text(i);
+    EXPECT_EQ(entries, (QStringList{"Hund", "Katze", "Maus"}));
+    EXPECT_EQ(game->Liste2().markedCount(), 1);
+    EXPECT_TRUE(entries.contains(game->CurrentWord()));
+    EXPECT_TRUE(game->Liste2().isMarked(static_cast<int>(entries.indexOf(game->CurrentWord()))));
+    EXPECT_EQ(game->MissCount(), 0);
+    EXPECT_FALSE(game->MaskedWord().contains(u'A'));
+    EXPECT_TRUE(messages.shown.empty());
+    // The tallies are the run's, not the list's.
+    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("1"));
+}
+
+TEST_F(Chooser, ChoosingTheStartUpListReloadsItWithEveryMarkCleared)
+{
+    startWithFiles({});
+    game->Bild4_Click(); // both words used now
+    ASSERT_EQ(game->Liste2().markedCount(), 2);
+    messages.shown.clear();
+    choose("ZARMEK.TXT");
+    EXPECT_EQ(game->Liste2().count(), 2);
+    EXPECT_EQ(game->Liste2().markedCount(), 1);
+    EXPECT_TRUE(messages.shown.empty()) << "a fresh list never starts over";
+}
+
+TEST_F(Chooser, TheFileListIsReadOnceWhenTheWindowIsCreated)
+{
+    startWithFiles({{"ALT.TXT", "Wort"}});
+    folder.write(QStringLiteral("NEU.TXT"), "Wort");
+    EXPECT_EQ(game->Datei1(), (QStringList{"ALT.TXT", "ZARMEK.TXT"}));
+}
+
+TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919) % 256);
+    QByteArray many;
+    for (int i = 0; i < 40000; ++i)
+        many += "W" + QByteArray::number(i) + "\n";
+    const struct { const char *name; QByteArray bytes; bool told; } cases[] = {
+        {"mit Leerzeichen.TXT", "Baum\r\n", false},
+        {"Ärger.TXT", "Baum\r\n", false},
+        {"-strich.TXT", "Baum\r\n", false},
+        {"müll.txt", garbage, false},
+        {"viele.TXT", many, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        startWithFiles({{QString::fromUtf8(c.name), c.bytes}});
+        game->Bild3_Click();
+        choose(QString::fromUtf8(c.name));
+        EXPECT_FALSE(game->isDatei1Visible());
+        EXPECT_GT(game->Liste2().count(), 0);
+        EXPECT_EQ(game->Liste2().markedCount(), 1);
+        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_EQ(messages.shown.size(), c.told ? 1u : 0u);
+    }
+}
+
+// Every way a chosen file can fail leaves the list, its marks and the game
+// exactly as they were, keeps the file list open and tells the player which
+// file and why.
+TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
+{
+    const QByteArray spaceOnly = "\r\n\n\r";
+    const struct {
+        const char *name;
+        std::function<void(const TempFolder &, const QString &)> spoil;
+        const char *reason;
+    } cases[] = {
+        {"deleted after the listing", [](const TempFolder &f, const QString &p) { QFile::remove(f.path(p)); },
+         "wurde nicht gefunden"},
+        {"replaced by a FIFO",
+         [](const TempFolder &f, const QString &p) {
+             QFile::remove(f.path(p));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(f.path(p)).constData(), 0600), 0);
+         },
+         "ist keine gewöhnliche Datei"},
+        {"replaced by a link to /dev/zero",
+         [](const TempFolder &f, const QString &p) {
+             QFile::remove(f.path(p));
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), f.path(p)));
+         },
+         "ist keine gewöhnliche Datei"},
+        {"replaced by a folder",
+         [](const TempFolder &f, const QString &p) {
+             QFile::remove(f.path(p));
+             ASSERT_TRUE(f.dir().mkdir(p));
+         },
+         "ist keine gewöhnliche Datei"},
+        {"emptied", [](const TempFolder &f, const QString &p) { f.write(p, ""); }, "enthält keine Wörter"},
+        {"line ends only", [&](const TempFolder &f, const QString &p) { f.write(p, spaceOnly); },
+         "enthält keine Wörter"},
+        {"one line of 300 MB",
+         [](const TempFolder &f, const QString &p) {
+             QFile file(f.path(p));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+         },
+         "enthält keine Wörter"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        folder.write(QStringLiteral("LISTE.TXT"), "Baum\r\nStrauch\r\n");
+        startWithFiles({});
+        game->Bild3_Click();
+        const Snapshot before = snapshot(*game);
+        c.spoil(folder, QStringLiteral("LISTE.TXT"));
+
+        const int descriptors = openDescriptors();
+        const long peakBefore = peakResidentKilobytes();
+        choose(QStringLiteral("LISTE.TXT"));
+        EXPECT_LT(peakResidentKilobytes() - peakBefore, 64 * 1024) << "memory must stay bounded";
+        EXPECT_EQ(openDescriptors(), descriptors) << "the file must be closed again";
+
+        EXPECT_EQ(snapshot(*game), before);
+        EXPECT_TRUE(game->isDatei1Visible());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].flags, 0);
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Ladefehler"));
+        EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("'LISTE.TXT'")));
+        EXPECT_TRUE(messages.shown[0].prompt.contains(QString::fromUtf8(c.reason)))
+            << messages.shown[0].prompt;
+        messages.shown.clear();
+        // The game goes on as before.
+        guess("H");
+        EXPECT_EQ(game->MaskedWord(), QStringLiteral(" H a _ _"));
+        QFile::remove(folder.path(QStringLiteral("LISTE.TXT")));
+        QDir(folder.path(QStringLiteral("LISTE.TXT"))).removeRecursively();
+    }
+}
+
+TEST_F(Chooser, AFileThePlayerMayNotReadChangesNothing)
+{
+    folder.write(QStringLiteral("GEHEIM.TXT"), "Wort\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path(QStringLiteral("GEHEIM.TXT"))).constData(), 0), 0);
+    // Open to the ordinary user below, who writes the start-up list.
+    ::chmod(QFile::encodeName(folder.dir().path()).constData(), 0777);
+    const auto check = [this]() -> bool {
+        startWithFiles({});
+        const Snapshot before = snapshot(*game);
+        choose(QStringLiteral("GEHEIM.TXT"));
+        return snapshot(*game) == before && messages.shown.size() == 1
+            && messages.shown[0].prompt.contains(QStringLiteral("kann nicht geöffnet werden"));
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    // Root may read anything; play as an ordinary user in a child process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The same kinds of bad file as the start-up list: the player is told and
+// plays with the built-in words.
+TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
+{
+    const struct { const char *name; std::function<void(const TempFolder &)> make; } cases[] = {
+        {"missing", [](const TempFolder &) {}},
+        {"a FIFO",
+         [](const TempFolder &f) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("ZARMEK.TXT")).constData(), 0600), 0);
+         }},
+        {"a link to /dev/zero",
+         [](const TempFolder &f) { ASSERT_TRUE(QFile::link("/dev/zero", f.path("ZARMEK.TXT"))); }},
+        {"a folder", [](const TempFolder &f) { ASSERT_TRUE(f.dir().mkdir("ZARMEK.TXT")); }},
+        {"empty", [](const TempFolder &f) { f.write("ZARMEK.TXT", ""); }},
+        {"one line of 300 MB",
+         [](const TempFolder &f) {
+             QFile file(f.path("ZARMEK.TXT"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        c.make(own);
+        FakeMessageBox boxes;
+        const int descriptors = openDescriptors();
+        Game g(GameServices{boxes, random, own.dir(), {}});
+        g.Form_Load({});
+        EXPECT_EQ(openDescriptors(), descriptors);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Ladefehler"));
+        EXPECT_EQ(g.Liste2().count(), 10);
+        EXPECT_EQ(g.MaskedWord().size(), 2 * g.CurrentWord().size());
+    }
+}
