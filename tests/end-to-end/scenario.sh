@@ -58,14 +58,27 @@ gone() {
     return 1
 }
 
-# Closes the message box titled $1 with the key $2.
+# Closes the message box titled $1 with the key $2; $3, when given, is a
+# window of the same title that is not the box (the main window's title is
+# also the new-word message's).
 answer() {
-    local box
-    box="$(window "$1")" || fail "no message box titled '$1'"
+    local box="" id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            [ "$id" != "${3:-}" ] && box="$id"
+        done
+        [ -n "$box" ] && break
+        sleep 0.05
+    done
+    [ -n "$box" ] || fail "no message box titled '$1'"
     xdotool windowfocus --sync "$box"
     sleep 0.1
     xdotool key --clearmodifiers "$2"
-    gone "$1" || fail "the box '$1' stayed open"
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$box" || return 0
+        sleep 0.05
+    done
+    fail "the box '$1' stayed open"
 }
 
 main_window() { window "RYF-Riviridovov" || fail "the main window is not shown"; }
@@ -178,6 +191,50 @@ info-window-during-play)
     click "$win" 24 24
     answer "Programmende" alt+j
     expect_exit
+    ;;
+writes-nothing)
+    # A whole session, with every command, in a folder and home of its own
+    # that are watched for any file written, created, changed or removed.
+    command -v inotifywait >/dev/null || { echo "SKIP: inotifywait is not installed"; exit 77; }
+    printf 'Lesebuch\r\nOma\r\n' >"$work/play/ZARMEK.TXT"
+    printf 'Opa\r\n' >"$work/play/B.TXT"
+    mkdir "$work/home"
+    export HOME="$work/home"
+    inotifywait -m -r -e modify,close_write,create,delete,moved_to,moved_from,attrib \
+        --format '%w%f %e' "$work/home" "$work/play" >"$work/writes.log" 2>"$work/inotify.log" &
+    watcher=$!
+    for _ in $(seq 100); do grep -q "Watches established" "$work/inotify.log" && break; sleep 0.05; done
+    start_game
+    win="$(main_window)"
+    for letter in X L E S B U C H O M A; do
+        click_letter "$win" "$letter"
+        if visible "Riviridovov"; then
+            answer "Riviridovov" Return
+            sleep 0.3   # the win after the last unused word starts the list over
+            if visible "Wörterliste"; then answer "Wörterliste" Return; fi
+        fi
+    done
+    click "$win" 24 240          # Tipp
+    answer "T i p p" Return
+    click "$win" 24 168          # Neu
+    sleep 0.3
+    if visible "Wörterliste"; then answer "Wörterliste" Return; fi
+    answer "RYF-Riviridovov" Return "$win"
+    click "$win" 24 96           # Info
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    click "$info" 185 180
+    click "$win" 24 312          # Liste, then the first file
+    click "$win" 60 122
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    sleep 0.3
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+    if [ -s "$work/writes.log" ]; then
+        cat "$work/writes.log"
+        fail "the game wrote to its folder or the home folder"
+    fi
     ;;
 *)
     fail "unknown scenario $scenario"

@@ -1,0 +1,135 @@
+// A long random session over odd words: after every click or command the
+// game's invariants hold and exactly the expected message boxes were shown.
+#include "gamefixture.h"
+
+#include "platform/germantext.h"
+
+#include <random>
+
+namespace {
+
+void expectInvariants(const Game &g, long step)
+{
+    SCOPED_TRACE(step);
+    ASSERT_EQ(g.Liste1().size(), 30u);
+    for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(g.Liste1()[i].text,
+                  QLatin1Char(' ') + Game::kBoardLetterOrder[i] + QLatin1Char(' '));
+
+    ASSERT_GE(g.MissCount(), 0);
+    ASSERT_LT(g.MissCount(), Game::kLossLimit); // a loss always sets up the next game
+    for (int s = 0; s < 10; ++s)
+        ASSERT_EQ(g.isShown(kMissStages[s]), s < g.MissCount());
+    for (const DrawingElement e : kWinFigure)
+        ASSERT_FALSE(g.isShown(e));
+
+    const QString &word = g.CurrentWord();
+    const QString &masked = g.MaskedWord();
+    ASSERT_FALSE(word.isEmpty());
+    ASSERT_EQ(masked.size(), 2 * word.size());
+    ASSERT_EQ(g.Bezeichnung1(), masked);
+    bool hidden = false;
+    bool guessable = false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        ASSERT_EQ(masked[2 * i], u' ');
+        const QChar shown = masked[2 * i + 1];
+        if (german::isBoardLetter(word[i]))
+            ASSERT_TRUE(shown == u'_' || shown == word[i]);
+        else
+            ASSERT_EQ(shown, word[i]);
+        hidden |= g.isHidden(static_cast<int>(i));
+        guessable |= german::isBoardLetter(word[i]);
+    }
+    // A won game is never left standing (a word without any board letter,
+    // such as a lone blank, has nothing to uncover from the start).
+    ASSERT_EQ(hidden, guessable);
+
+    bool drawnIsMarked = false;
+    for (int i = 0; i < g.Liste2().count(); ++i)
+        drawnIsMarked |= g.Liste2().text(i) == word && g.Liste2().isMarked(i);
+    ASSERT_TRUE(drawnIsMarked);
+}
+
+} // namespace
+
+using LongRun = GameTest;
+
+TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
+{
+    folder.write(QStringLiteral("GUT.TXT"), "Apfel\r\nBirne\r\n");
+    folder.write(QStringLiteral("LEER.TXT"), "\r\n");
+    start({"x_y", "Blau-Weiß", "Café", " ", "GROẞ", "Ä", "a", "Donaudampfschifffahrt",
+           "  zwei  Blanks ", "1-2-3", "Ölß", "Haus", "Haus", QString(300, u'q')});
+    const QStringList chooserFiles = game->Datei1();
+
+    std::mt19937 steps(2026);
+    long wins = 0;
+    long losses = 0;
+    for (long step = 0; step < 100000; ++step) {
+        const QString won = game->Bezeichnung8();
+        const QString lost = game->Bezeichnung9();
+        const QString hints = game->Bezeichnung10();
+        const bool listUsedUp = game->Liste2().markedCount() == game->Liste2().count();
+        const int missesBefore = game->MissCount();
+        messages.shown.clear();
+
+        std::vector<QString> expectedTitles;
+        const unsigned action = steps() % 100;
+        if (action < 80) {
+            const int index = static_cast<int>(steps() % 32) - 1; // -1 and 30 name no letter
+            game->Liste1_Click(index);
+            if (game->Bezeichnung8() != won) {
+                ++wins;
+                expectedTitles = {GameTexts::kGameTitle};
+                if (listUsedUp)
+                    expectedTitles.push_back(GameTexts::kListTitle);
+            } else if (game->Bezeichnung9() != lost) {
+                ++losses;
+                EXPECT_EQ(missesBefore, 9);
+                expectedTitles = {GameTexts::kGameTitle};
+                if (listUsedUp)
+                    expectedTitles.push_back(GameTexts::kListTitle);
+                expectedTitles.push_back(GameTexts::kWindowTitle);
+            } else if (index < 0 || index >= 30) {
+                EXPECT_EQ(game->MissCount(), missesBefore);
+            }
+        } else if (action < 85) {
+            game->Bild5_Click();
+            expectedTitles = {GameTexts::kHintTitle};
+        } else if (action < 90) {
+            game->Bild4_Click();
+            if (listUsedUp)
+                expectedTitles.push_back(GameTexts::kListTitle);
+            expectedTitles.push_back(GameTexts::kWindowTitle);
+        } else if (action < 92) {
+            messages.answerNext(MessageBoxResult::No);
+            game->Bild1_Click();
+            expectedTitles = {GameTexts::kQuitTitle};
+        } else if (action < 96) {
+            game->Bild3_Click();
+        } else {
+            const int index = static_cast<int>(steps() % (chooserFiles.size() + 1));
+            game->Datei1_Click(index);
+            if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("LEER.TXT"))
+                expectedTitles = {GameTexts::kLoadErrorTitle};
+        }
+
+        std::vector<QString> titles;
+        for (const auto &shown : messages.shown)
+            titles.push_back(shown.title);
+        ASSERT_EQ(titles, expectedTitles) << "step " << step;
+        // Tallies never fall and rise by one at the most.
+        for (const auto &[before, after] : {std::pair{won, game->Bezeichnung8()},
+                                            std::pair{lost, game->Bezeichnung9()},
+                                            std::pair{hints, game->Bezeichnung10()}}) {
+            const qint64 delta = german::leadingNumber(after) - german::leadingNumber(before);
+            ASSERT_TRUE(delta == 0 || delta == 1) << "step " << step;
+        }
+        expectInvariants(*game, step);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(endRequests, 0);
+    EXPECT_GT(wins, 100);
+    EXPECT_GT(losses, 100);
+}
