@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <iterator>
 #include <functional>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     static constexpr int kBoardSize = 30;
     // The board's letters in the order they are added: filled column by
     // column, two to a column, they read A-O above P-ß.
-    static constexpr QStringView kBoardLetterOrder = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
+    static constexpr char16_t kBoardLetters[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
+    static constexpr QStringView kBoardLetterOrder{kBoardLetters, std::size(kBoardLetters) - 1};
     static constexpr QLatin1StringView kStartupListName{"ZARMEK.TXT"};
 
     // Reads the chooser's file names from the working folder, once.

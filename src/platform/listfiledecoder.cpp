@@ -1,5 +1,7 @@
 #include "platform/listfiledecoder.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace {
@@ -24,6 +26,12 @@ QString decodeWindows1252(QByteArrayView bytes)
         *out++ = QChar(b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : char16_t(b));
     }
     return text;
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 void Utf8Validator::feed(QByteArrayView bytes)

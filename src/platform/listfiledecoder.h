@@ -12,6 +12,10 @@
 
 QString decodeWindows1252(QByteArrayView bytes);
 
+// UTF-8 exactly as it stands: a byte-order mark is a character like any
+// other here (the reader drops the one that starts a file itself).
+QString decodeUtf8(QByteArrayView bytes);
+
 // Follows UTF-8 validity over a byte stream fed in pieces of any size.
 class Utf8Validator
 {

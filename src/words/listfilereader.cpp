@@ -87,7 +87,7 @@ ListFileContent ListFileParser::finish()
     }
     content.words.reserve(m_lines.size());
     for (const QByteArray &line : m_lines)
-        content.words.push_back(utf8 ? QString::fromUtf8(line) : decodeWindows1252(line));
+        content.words.push_back(utf8 ? decodeUtf8(line) : decodeWindows1252(line));
     m_lines.clear();
     return content;
 }

@@ -3,54 +3,10 @@
 #include "gamefixture.h"
 
 #include "platform/germantext.h"
+#include "support/gameinvariants.h"
 
 #include <random>
 
-namespace {
-
-void expectInvariants(const Game &g, long step)
-{
-    SCOPED_TRACE(step);
-    ASSERT_EQ(g.Liste1().size(), 30u);
-    for (int i = 0; i < 30; ++i)
-        ASSERT_EQ(g.Liste1()[i].text,
-                  QLatin1Char(' ') + Game::kBoardLetterOrder[i] + QLatin1Char(' '));
-
-    ASSERT_GE(g.MissCount(), 0);
-    ASSERT_LT(g.MissCount(), Game::kLossLimit); // a loss always sets up the next game
-    for (int s = 0; s < 10; ++s)
-        ASSERT_EQ(g.isShown(kMissStages[s]), s < g.MissCount());
-    for (const DrawingElement e : kWinFigure)
-        ASSERT_FALSE(g.isShown(e));
-
-    const QString &word = g.CurrentWord();
-    const QString &masked = g.MaskedWord();
-    ASSERT_FALSE(word.isEmpty());
-    ASSERT_EQ(masked.size(), 2 * word.size());
-    ASSERT_EQ(g.Bezeichnung1(), masked);
-    bool hidden = false;
-    bool guessable = false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        ASSERT_EQ(masked[2 * i], u' ');
-        const QChar shown = masked[2 * i + 1];
-        if (german::isBoardLetter(word[i]))
-            ASSERT_TRUE(shown == u'_' || shown == word[i]);
-        else
-            ASSERT_EQ(shown, word[i]);
-        hidden |= g.isHidden(static_cast<int>(i));
-        guessable |= german::isBoardLetter(word[i]);
-    }
-    // A won game is never left standing (a word without any board letter,
-    // such as a lone blank, has nothing to uncover from the start).
-    ASSERT_EQ(hidden, guessable);
-
-    bool drawnIsMarked = false;
-    for (int i = 0; i < g.Liste2().count(); ++i)
-        drawnIsMarked |= g.Liste2().text(i) == word && g.Liste2().isMarked(i);
-    ASSERT_TRUE(drawnIsMarked);
-}
-
-} // namespace
 
 using LongRun = GameTest;
 
@@ -125,9 +81,7 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
             const qint64 delta = german::leadingNumber(after) - german::leadingNumber(before);
             ASSERT_TRUE(delta == 0 || delta == 1) << "step " << step;
         }
-        expectInvariants(*game, step);
-        if (HasFatalFailure())
-            return;
+        ASSERT_EQ(gameInvariantViolation(*game), "") << "step " << step;
     }
     EXPECT_EQ(endRequests, 0);
     EXPECT_GT(wins, 100);

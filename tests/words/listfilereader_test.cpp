@@ -18,7 +18,7 @@ std::vector<QString> words(std::initializer_list<const char16_t *> list)
 {
     std::vector<QString> result;
     for (const char16_t *w : list)
-        result.push_back(QString::fromUtf16(w));
+        result.push_back(QStringView(w).toString()); // fromUtf16 would drop a leading U+FEFF
     return result;
 }
 
@@ -49,6 +49,8 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
         {"UTF-8 with an umlaut", "Schreibf\xC3\xBCller\nStra\xC3\x9F" "e", words({u"Schreibfüller", u"Straße"})},
         {"UTF-8 byte-order mark is dropped", "\xEF\xBB\xBFHaus\r\nB\xC3\xA4r", words({u"Haus", u"Bär"})},
         {"a line holding only the mark", "\xEF\xBB\xBF\r\nHaus\xC3\xA4", words({u"Hausä"})},
+        {"a mark later on is a character", "B\xC3\xA4r\n\xEF\xBB\xBF\n\xEF\xBB\xBFHaus",
+         words({u"Bär", u"\uFEFF", u"\uFEFFHaus"})},
         {"ASCII stays ASCII", "Haus", words({u"Haus"})},
         {"broken UTF-8 reads as Windows-1252", "\xC3\xBC\r\n\xFC", words({u"Ã¼", u"ü"})},
         {"NUL bytes are characters", QByteArray("a\0b\r\nc", 6), {QString(QChar(u'a')) + QChar(0) + u'b', QStringLiteral("c")}},

@@ -1,0 +1,89 @@
+// The game on arbitrary words and arbitrary sequences of clicks and
+// commands. The input is a list file, a 0xFF byte, then one byte per step.
+// After every step the game's invariants must hold.
+#include "game/game.h"
+#include "platform/messageboxservice.h"
+#include "platform/randomsource.h"
+#include "support/gameinvariants.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class AnsweringMessageBox final : public MessageBoxService
+{
+public:
+    int show(const QString &, int flags, const QString &) override
+    {
+        // The quit question is always answered no, so the run goes on.
+        return (flags & 7) == MessageBoxFlags::YesNo ? MessageBoxResult::No : MessageBoxResult::Ok;
+    }
+};
+
+// Random numbers from the input's own bytes, so a crash replays exactly.
+class InputRandom final : public RandomSource
+{
+public:
+    void seed(double) override {}
+    double next() override
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(m_state >> 11) * 0x1.0p-53;
+    }
+    std::uint64_t m_state = 1;
+};
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto *end = data + size;
+    const auto *separator = std::find(data, end, std::uint8_t{0xFF});
+    QFile list(folder().filePath(QStringLiteral("ZARMEK.TXT")));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    list.write(reinterpret_cast<const char *>(data), separator - data);
+    list.close();
+
+    AnsweringMessageBox boxes;
+    InputRandom random;
+    random.m_state = size;
+    Game game(GameServices{boxes, random, QDir(folder().path()), [] { std::abort(); }});
+    game.Form_Load({});
+    if (const std::string violation = gameInvariantViolation(game); !violation.empty()) {
+        std::fprintf(stderr, "after start-up: %s\n", violation.c_str());
+        std::abort();
+    }
+    for (const auto *step = separator == end ? end : separator + 1; step < end; ++step) {
+        const std::uint8_t b = *step;
+        if (b < 200)
+            game.Liste1_Click(b % 32 - 1);
+        else if (b < 215)
+            game.Bild5_Click();
+        else if (b < 230)
+            game.Bild4_Click();
+        else if (b < 240)
+            game.Bild1_Click();
+        else if (b < 248)
+            game.Bild3_Click();
+        else
+            game.Datei1_Click(b - 248);
+        if (const std::string violation = gameInvariantViolation(game); !violation.empty()) {
+            std::fprintf(stderr, "after step %td: %s\n", step - data, violation.c_str());
+            std::abort();
+        }
+    }
+    return 0;
+}
