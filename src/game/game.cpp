@@ -147,17 +147,11 @@ void Game::DrawWord()
     if (m_Liste2.count() == 0)
         fillWithBuiltInWords();
 
-    const int marked = m_Liste2.markedCount();
-    int n = m_Liste2.count();
-    if (marked == n) {
+    if (m_Liste2.markedCount() == m_Liste2.count()) {
         tell(GameTexts::kStartOver, GameTexts::kListTitle);
         m_Liste2.clearMarks();
-        n = m_Liste2.count();
     }
-    int k = 0;
-    do {
-        k = randomIndex(m_random.next(), n);
-    } while (m_Liste2.isMarked(k));
+    const int k = m_Liste2.drawUnmarked(m_random);
     m_CurrentWord = m_Liste2.text(k);
     m_Liste2.setMarked(k, true);
 }

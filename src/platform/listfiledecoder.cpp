@@ -19,11 +19,13 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<std::uint8_t>(byte);
-        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : char16_t(b));
+    // Latin-1 agrees with Windows-1252 but for 0x80-0x9F; those few are
+    // mended afterwards.
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && u <= 0x9F)
+            c = QChar(kHighControls[u - 0x80]);
     }
     return text;
 }

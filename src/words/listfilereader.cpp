@@ -22,30 +22,41 @@ bool ListFileParser::feed(const char *data, qsizetype size)
     if (m_full)
         return false;
     m_utf8.feed(QByteArrayView(data, size));
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == '\n' && m_afterCarriageReturn) {
-            // The LF of a CR LF pair: the line already ended at the CR.
+    const char *p = data;
+    const char *const end = data + size;
+    while (p < end) {
+        if (m_afterCarriageReturn) {
             m_afterCarriageReturn = false;
-            continue;
+            if (*p == '\n') {
+                ++p; // the LF of a CR LF pair: the line already ended at the CR
+                continue;
+            }
         }
-        m_afterCarriageReturn = c == '\r';
-        if (c == '\r' || c == '\n') {
-            endLine();
-            if (m_full)
-                return false;
-            continue;
-        }
-        if (m_lineTooLong)
-            continue;
-        if (m_line.size() >= ListFile::maxWordBytes) {
-            m_lineTooLong = true;
-            m_line.clear();
-            continue;
-        }
-        m_line.append(c);
+        const char *lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+            ++lineEnd;
+        appendToLine(p, lineEnd - p);
+        if (lineEnd == end)
+            break;
+        m_afterCarriageReturn = *lineEnd == '\r';
+        endLine();
+        if (m_full)
+            return false;
+        p = lineEnd + 1;
     }
     return true;
+}
+
+void ListFileParser::appendToLine(const char *data, qsizetype size)
+{
+    if (m_lineTooLong || size == 0)
+        return;
+    if (m_buffer.size() - m_lineStart + size > ListFile::maxWordBytes) {
+        m_lineTooLong = true;
+        m_buffer.truncate(m_lineStart);
+        return;
+    }
+    m_buffer.append(data, size);
 }
 
 void ListFileParser::endLine()
@@ -57,17 +68,18 @@ void ListFileParser::endLine()
         m_lineTooLong = false;
         return;
     }
-    if (m_line.isEmpty())
+    const qsizetype length = m_buffer.size() - m_lineStart;
+    if (length == 0)
         return;
     if (static_cast<int>(m_lines.size()) == ListFile::maxWords) {
         m_full = true;
-        m_line.clear();
+        m_buffer.truncate(m_lineStart);
         return;
     }
     if (m_lines.empty())
         m_firstKeptIsFirstLine = firstLine;
-    m_lines.push_back(std::move(m_line));
-    m_line = QByteArray();
+    m_lines.emplace_back(m_lineStart, length);
+    m_lineStart = m_buffer.size();
 }
 
 ListFileContent ListFileParser::finish()
@@ -80,15 +92,20 @@ ListFileContent ListFileParser::finish()
     content.overlongLines = m_overlong;
 
     const bool utf8 = m_utf8.isCompleteAndValid() && m_utf8.sawNonAscii();
-    if (utf8 && m_firstKeptIsFirstLine && m_lines.front().startsWith(kUtf8ByteOrderMark)) {
-        m_lines.front().remove(0, kUtf8ByteOrderMark.size());
-        if (m_lines.front().isEmpty())
-            m_lines.erase(m_lines.begin());
-    }
+    const QByteArrayView all(m_buffer);
     content.words.reserve(m_lines.size());
-    for (const QByteArray &line : m_lines)
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        QByteArrayView line = all.sliced(m_lines[i].first, m_lines[i].second);
+        if (i == 0 && utf8 && m_firstKeptIsFirstLine && line.startsWith(kUtf8ByteOrderMark)) {
+            line = line.sliced(kUtf8ByteOrderMark.size());
+            if (line.isEmpty())
+                continue;
+        }
         content.words.push_back(utf8 ? decodeUtf8(line) : decodeWindows1252(line));
+    }
+    m_buffer.clear();
     m_lines.clear();
+    m_lineStart = 0;
     return content;
 }
 

@@ -49,10 +49,14 @@ public:
     ListFileContent finish();
 
 private:
+    void appendToLine(const char *data, qsizetype size);
     void endLine();
 
-    std::vector<QByteArray> m_lines;
-    QByteArray m_line;
+    // Every kept line's bytes in one buffer, without line ends, and where
+    // each starts and ends; the line being read is the buffer's tail.
+    QByteArray m_buffer;
+    std::vector<std::pair<qsizetype, qsizetype>> m_lines;
+    qsizetype m_lineStart = 0;
     bool m_lineTooLong = false;
     bool m_afterCarriageReturn = false;
     bool m_firstKeptIsFirstLine = false;

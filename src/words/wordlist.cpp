@@ -1,50 +1,72 @@
 #include "words/wordlist.h"
 
+#include "platform/randomsource.h"
+
 #include <algorithm>
 
-namespace {
-bool alphabeticallyBefore(const QString &a, const QString &b)
+bool WordList::alphabeticallyBefore(const QString &a, const QString &b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    // ASCII letters are folded by hand; anything else by Unicode case folding.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x < 0x80 && y < 0x80) {
+            if (x >= u'A' && x <= u'Z')
+                x = char16_t(x + 32);
+            if (y >= u'A' && y <= u'Z')
+                y = char16_t(y + 32);
+        } else {
+            x = QChar::toCaseFolded(x);
+            y = QChar::toCaseFolded(y);
+        }
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
 }
-} // namespace
 
 void WordList::clear()
 {
-    m_entries.clear();
+    m_texts.clear();
+    m_marks.clear();
 }
 
 void WordList::add(const QString &word)
 {
     if (count() >= maxEntries)
         return;
-    const auto place = std::upper_bound(
-        m_entries.begin(), m_entries.end(), word,
-        [](const QString &w, const Entry &e) { return alphabeticallyBefore(w, e.text); });
-    m_entries.insert(place, Entry{word, false});
+    const auto place = std::upper_bound(m_texts.begin(), m_texts.end(), word, alphabeticallyBefore);
+    m_marks.insert(m_marks.begin() + (place - m_texts.begin()), 0);
+    m_texts.insert(place, word);
 }
 
 void WordList::assign(std::vector<QString> words)
 {
     if (words.size() > static_cast<std::size_t>(maxEntries))
         words.resize(maxEntries);
-    m_entries.clear();
-    m_entries.reserve(words.size());
-    for (QString &word : words)
-        m_entries.push_back(Entry{std::move(word), false});
-    std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
-        return alphabeticallyBefore(a.text, b.text);
-    });
+    std::stable_sort(words.begin(), words.end(), alphabeticallyBefore);
+    m_texts = std::move(words);
+    m_marks.assign(m_texts.size(), 0);
 }
 
 int WordList::markedCount() const
 {
-    return static_cast<int>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.marked; }));
+    return static_cast<int>(std::count(m_marks.begin(), m_marks.end(), std::uint8_t{1}));
 }
 
 void WordList::clearMarks()
 {
-    for (Entry &e : m_entries)
-        e.marked = false;
+    std::fill(m_marks.begin(), m_marks.end(), std::uint8_t{0});
+}
+
+int WordList::drawUnmarked(RandomSource &random) const
+{
+    int k = 0;
+    do {
+        k = randomIndex(random.next(), count());
+    } while (m_marks[static_cast<std::size_t>(k)] != 0);
+    return k;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
+
+class RandomSource;
 
 // The word list: its entries in alphabetical order (without regard to case;
 // equal entries keep the order in which they came), each with a used mark.
@@ -19,19 +22,25 @@ public:
     // Replaces every entry and mark by these words, unmarked and sorted.
     void assign(std::vector<QString> words);
 
-    int count() const { return static_cast<int>(m_entries.size()); }
-    const QString &text(int index) const { return m_entries.at(index).text; }
-    bool isMarked(int index) const { return m_entries.at(index).marked; }
-    void setMarked(int index, bool marked) { m_entries.at(index).marked = marked; }
+    int count() const { return static_cast<int>(m_texts.size()); }
+    const QString &text(int index) const { return m_texts.at(static_cast<std::size_t>(index)); }
+    bool isMarked(int index) const { return m_marks.at(static_cast<std::size_t>(index)) != 0; }
+    void setMarked(int index, bool marked) { m_marks.at(static_cast<std::size_t>(index)) = marked; }
     // Counted afresh on every call; no count is kept.
     int markedCount() const;
     void clearMarks();
 
+    // Index of an entry drawn at random among the unmarked ones: random
+    // numbers are taken until one names an unmarked entry, so every unmarked
+    // entry has the same chance. Needs at least one unmarked entry.
+    int drawUnmarked(RandomSource &random) const;
+
+    // The order of the list: alphabetical without regard to case.
+    static bool alphabeticallyBefore(const QString &a, const QString &b);
+
 private:
-    struct Entry
-    {
-        QString text;
-        bool marked = false;
-    };
-    std::vector<Entry> m_entries;
+    std::vector<QString> m_texts;
+    // Kept apart from the texts: a draw from a nearly used-up list tests
+    // many marks, and these stay in the cache.
+    std::vector<std::uint8_t> m_marks;
 };

@@ -1,0 +1,157 @@
+// Micro-benchmarks of the game's hot paths. Ratios against a baseline are
+// measured in one run, so the machine's speed cancels out.
+#include "game/game.h"
+#include "platform/messageboxservice.h"
+#include "platform/randomsource.h"
+#include "ui/mainwindow.h"
+#include "words/listfilereader.h"
+#include "words/wordlist.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SilentMessageBox final : public MessageBoxService
+{
+public:
+    int show(const QString &, int, const QString &) override { return MessageBoxResult::Ok; }
+};
+
+// A full list: 32,767 German-looking words of 4 to 21 letters, Windows-1252,
+// CR LF line ends.
+const QString &fullListPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString p = folder.filePath(QStringLiteral("ZARMEK.TXT"));
+        QFile file(p);
+        file.open(QIODevice::WriteOnly);
+        const char *syllables[] = {"sch", "ei", "ber", "gen", "\xE4u", "st", "ra", "\xDF" "e",
+                                   "k\xFC", "fl", "o", "n", "\xF6l", "tt", "ach", "un"};
+        std::uint32_t state = 1;
+        for (int i = 0; i < WordList::maxEntries; ++i) {
+            QByteArray word = "W";
+            const int parts = 2 + static_cast<int>(i % 6);
+            for (int j = 0; j < parts; ++j) {
+                state = state * 1664525u + 1013904223u;
+                word += syllables[(state >> 16) % 16];
+            }
+            file.write(word + "\r\n");
+        }
+        return p;
+    }();
+    return path;
+}
+
+void BM_LoadWordList(benchmark::State &state)
+{
+    const QString path = fullListPath();
+    for (auto _ : state) {
+        ListFileContent content = readListFile(path);
+        WordList list;
+        list.assign(std::move(content.words));
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond);
+
+// The floor: the plainest reading of the same file into a sorted vector.
+void BM_LoadBaseline(benchmark::State &state)
+{
+    const std::string path = fullListPath().toStdString();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> words;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                words.push_back(line);
+        }
+        std::sort(words.begin(), words.end());
+        benchmark::DoNotOptimize(words.data());
+    }
+}
+BENCHMARK(BM_LoadBaseline)->Unit(benchmark::kMillisecond);
+
+// A draw from a full list of which all entries but one are used.
+void BM_DrawWordWorstCase(benchmark::State &state)
+{
+    WordList list;
+    list.assign(std::vector<QString>(WordList::maxEntries, QStringLiteral("Wort")));
+    for (int i = 0; i < list.count(); ++i)
+        list.setMarked(i, true);
+    const int unused = list.count() / 2;
+    list.setMarked(unused, false);
+    TimerSeededRandom random;
+    random.seed(1234);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.drawUnmarked(random));
+}
+BENCHMARK(BM_DrawWordWorstCase)->Unit(benchmark::kMicrosecond);
+
+// One evaluation of a letter on a 21-letter word.
+void BM_Guess(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QFile list(folder.filePath(QStringLiteral("ZARMEK.TXT")));
+    list.open(QIODevice::WriteOnly);
+    list.write("Donaudampfschifffahrt\r\n");
+    list.close();
+    SilentMessageBox boxes;
+    TimerSeededRandom random;
+    Game game(GameServices{boxes, random, QDir(folder.path()), {}});
+    game.Form_Load({});
+    const int f = Game::boardIndexOf(u'F'); // a hit that leaves the game open
+    for (auto _ : state) {
+        game.Liste1_Click(f);
+        benchmark::DoNotOptimize(game.MaskedWord().constData());
+    }
+}
+BENCHMARK(BM_Guess)->Unit(benchmark::kNanosecond);
+
+// One offscreen render of the main window in play.
+void BM_RenderMainWindow(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QFile list(folder.filePath(QStringLiteral("ZARMEK.TXT")));
+    list.open(QIODevice::WriteOnly);
+    list.write("Lesebuch\r\n");
+    list.close();
+    SilentMessageBox boxes;
+    MainWindow window(MainWindowServices{&boxes, nullptr, QDir(folder.path()), [] {}});
+    window.load();
+    for (const QChar c : QStringLiteral("EXQ"))
+        window.guessLetter(Game::boardIndexOf(c));
+    QImage image(window.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderMainWindow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
