@@ -1,7 +1,8 @@
 // mapwatch PROGRAM [ARGS...]: starts the program, waits until it maps its
 // first top-level window on the X display, and prints the time from exec
-// to that moment in milliseconds and the program's peak resident memory
-// then in kilobytes. The program is ended afterwards.
+// to that moment in milliseconds, and the program's peak resident memory in
+// kilobytes half a second later, once it has painted. The program is ended
+// afterwards.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    usleep(500 * 1000);
     const long kb = peakResidentKilobytes(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);

@@ -58,6 +58,10 @@ void LetterBoard::updateGrid()
     // gives the two rows.
     const QSize inner = viewport()->size();
     setGridSize(QSize(inner.width() / 15, (inner.height() - 1) / 2));
+    // Every letter takes its grid cell: no text needs measuring to lay the
+    // board out, which keeps font loading out of the way until first paint.
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(gridSize());
 }
 
 void LetterBoard::showItems(const std::vector<BoardItem> &items)
@@ -65,8 +69,11 @@ void LetterBoard::showItems(const std::vector<BoardItem> &items)
     const QSignalBlocker blocker(this);
     if (count() != static_cast<int>(items.size())) {
         clear();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            addItem(new QListWidgetItem);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto *entry = new QListWidgetItem;
+            entry->setSizeHint(gridSize());
+            addItem(entry);
+        }
     }
     for (int i = 0; i < count(); ++i) {
         QListWidgetItem *entry = item(i);
