@@ -7,10 +7,13 @@ the last shape that covers its centre, so the result is crisp, with no
 smoothing, and the same description gives the 16, 32 and 64 pixel files.
 
 Run it from the repository root after changing a picture:
-    python3 tools/draw-pictures.py src/ui/pictures
+    python3 tools/draw-pictures.py src/ui/pictures data/icons
+It also writes the window icon as PNG files for the desktop's icon theme.
 """
 import math
+import struct
 import sys
+import zlib
 from pathlib import Path
 
 # A palette of at most 16 colours per picture keeps the classic look.
@@ -196,6 +199,29 @@ def to_xpm(name, pixels):
     return "\n".join(out)
 
 
+def to_png(pixels):
+    """The picture as an RGBA PNG, for the desktop's icon theme."""
+    size = len(pixels)
+    raw = b""
+    for line in pixels:
+        raw += b"\0"
+        for c in line:
+            raw += bytes.fromhex(COLOURS[c][1:]) + b"\xff" if c else b"\0\0\0\0"
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# The window icon also goes into the desktop's icon theme.
+ICON_ID = "org.example.Riviridovov"
+ICON_SIZES = [16, 32, 48, 64]
+
+
 def main():
     target = Path(sys.argv[1] if len(sys.argv) > 1 else "src/ui/pictures")
     target.mkdir(parents=True, exist_ok=True)
@@ -203,6 +229,11 @@ def main():
         for suffix, size in SIZES[name]:
             base = f"{name}{suffix}"
             (target / f"{base}.xpm").write_text(to_xpm(base, render(shapes, size)))
+    icons = Path(sys.argv[2] if len(sys.argv) > 2 else "data/icons")
+    for size in ICON_SIZES:
+        folder = icons / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / f"{ICON_ID}.png").write_bytes(to_png(render(PICTURES["zarmek"], size)))
 
 
 if __name__ == "__main__":

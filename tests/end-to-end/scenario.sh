@@ -192,6 +192,14 @@ info-window-during-play)
     answer "Programmende" alt+j
     expect_exit
     ;;
+starts-and-quits)
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 writes-nothing)
     # A whole session, with every command, in a folder and home of its own
     # that are watched for any file written, created, changed or removed.
