@@ -4,6 +4,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup-debian.sh" --run-only
-cmake --preset default -S "$root" >/dev/null
-cmake --build "$root/build/default" --target zarmek
-exec "$root/build/default/src/zarmek" "$@"
+cmake --preset game -S "$root" >/dev/null
+cmake --build "$root/build/game" --target zarmek
+exec "$root/build/game/src/zarmek" "$@"

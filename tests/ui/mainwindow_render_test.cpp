@@ -2,6 +2,9 @@
 // (in twips) of offscreen renders.
 #include "uitestsupport.h"
 
+#include "ui/fonts.h"
+
+#include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -221,4 +224,18 @@ TEST(HiDpi, RendersAtTwiceTheDevicePixelsWithDoubleSizePictures)
     EXPECT_EQ(WindowTest::at(image, 680, 3000), Colours::strip);
     EXPECT_EQ(WindowTest::at(image, 4500, 5035), Colours::boardGreen);
     EXPECT_EQ(window.geometry().size(), QSize(467, 366));
+}
+
+TEST(Fonts, TheTallyCaptionsFitTheirBoxes)
+{
+    // The face stands in for the classic one; the captions must still fit.
+    const QFontMetrics metrics(designFont(kWindowFontPoints));
+    const struct { const char16_t *text; int widthTwips; } captions[] = {
+        {u"Gewonnen:", 1095}, {u"Verloren:", 855}, {u"Tipp benötigt:", 1335},
+        {u"Ende", 495}, {u"Info", 495}, {u"Neu", 495}, {u"Tipp", 495}, {u"Liste", 495},
+    };
+    for (const auto &c : captions)
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf16(c.text)), c.widthTwips / 15)
+            << QString::fromUtf16(c.text);
+    EXPECT_LE(metrics.height(), 255 / 15);
 }
