@@ -56,7 +56,7 @@ int Game::tell(const QString &prompt, const QString &title)
 
 int Game::boardIndexOf(QChar letter)
 {
-    const qsizetype i = kBoardLetterOrder.indexOf(letter);
+    const qsizetype i = boardLetterOrder().indexOf(letter);
     return static_cast<int>(i);
 }
 
@@ -74,7 +74,7 @@ void Game::Form_Load(const ScreenAndWindowTwips &sizes)
 void Game::NewGame()
 {
     m_Liste1.clear();
-    for (const QChar letter : kBoardLetterOrder)
+    for (const QChar letter : boardLetterOrder())
         m_Liste1.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
 
     // A character that is no board letter cannot be guessed, so it is shown

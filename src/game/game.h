@@ -45,7 +45,7 @@ public:
     // The board's letters in the order they are added: filled column by
     // column, two to a column, they read A-O above P-ß.
     static constexpr char16_t kBoardLetters[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
-    static constexpr QStringView kBoardLetterOrder{kBoardLetters, std::size(kBoardLetters) - 1};
+    static QStringView boardLetterOrder() { return {kBoardLetters, kBoardSize}; }
     static constexpr QLatin1StringView kStartupListName{"ZARMEK.TXT"};
 
     // Reads the chooser's file names from the working folder, once.
@@ -119,3 +119,5 @@ private:
 
     TwipsPosition m_startPosition;
 };
+
+static_assert(std::size(Game::kBoardLetters) == Game::kBoardSize + 1, "thirty board letters");

@@ -8,7 +8,7 @@ std::string gameInvariantViolation(const Game &g)
     if (g.Liste1().size() != 30)
         return "the board does not hold 30 letters";
     for (int i = 0; i < 30; ++i) {
-        if (g.Liste1()[i].text != QLatin1Char(' ') + Game::kBoardLetterOrder[i] + QLatin1Char(' '))
+        if (g.Liste1()[i].text != QLatin1Char(' ') + Game::boardLetterOrder()[i] + QLatin1Char(' '))
             return "board item " + std::to_string(i) + " has the wrong text";
     }
     // A loss always sets up the next game, so ten misses never remain.
