@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,16 @@ const QString &fullListPath()
         return p;
     }();
     return path;
+}
+
+// A folder whose ZARMEK.TXT holds the one word given.
+std::unique_ptr<QTemporaryDir> folderWithWord(const QByteArray &word)
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    QFile list(folder->filePath(QStringLiteral("ZARMEK.TXT")));
+    list.open(QIODevice::WriteOnly);
+    list.write(word + "\r\n");
+    return folder;
 }
 
 void BM_LoadWordList(benchmark::State &state)
@@ -105,14 +116,10 @@ BENCHMARK(BM_DrawWordWorstCase)->Unit(benchmark::kMicrosecond);
 // One evaluation of a letter on a 21-letter word.
 void BM_Guess(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    QFile list(folder.filePath(QStringLiteral("ZARMEK.TXT")));
-    list.open(QIODevice::WriteOnly);
-    list.write("Donaudampfschifffahrt\r\n");
-    list.close();
+    const auto folder = folderWithWord("Donaudampfschifffahrt");
     SilentMessageBox boxes;
     TimerSeededRandom random;
-    Game game(GameServices{boxes, random, QDir(folder.path()), {}});
+    Game game(GameServices{boxes, random, QDir(folder->path()), {}});
     game.Form_Load({});
     const int f = Game::boardIndexOf(u'F'); // a hit that leaves the game open
     for (auto _ : state) {
@@ -125,13 +132,9 @@ BENCHMARK(BM_Guess)->Unit(benchmark::kNanosecond);
 // One offscreen render of the main window in play.
 void BM_RenderMainWindow(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    QFile list(folder.filePath(QStringLiteral("ZARMEK.TXT")));
-    list.open(QIODevice::WriteOnly);
-    list.write("Lesebuch\r\n");
-    list.close();
+    const auto folder = folderWithWord("Lesebuch");
     SilentMessageBox boxes;
-    MainWindow window(MainWindowServices{&boxes, nullptr, QDir(folder.path()), [] {}});
+    MainWindow window(MainWindowServices{&boxes, nullptr, QDir(folder->path()), [] {}});
     window.load();
     for (const QChar c : QStringLiteral("EXQ"))
         window.guessLetter(Game::boardIndexOf(c));

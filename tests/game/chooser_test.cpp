@@ -1,5 +1,6 @@
 #include "gamefixture.h"
 
+#include "support/ordinaryuser.h"
 #include "words/listfilereader.h"
 
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -249,22 +249,7 @@ TEST_F(Chooser, AFileThePlayerMayNotReadChangesNothing)
         return snapshot(*game) == before && messages.shown.size() == 1
             && messages.shown[0].prompt.contains(QStringLiteral("kann nicht geöffnet werden"));
     };
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(check());
-        return;
-    }
-    // Root may read anything; play as an ordinary user in a child process.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(asOrdinaryUser(check));
 }
 
 // The same kinds of bad file as the start-up list: the player is told and

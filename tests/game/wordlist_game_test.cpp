@@ -1,20 +1,12 @@
 #include "gamefixture.h"
 
+#include "support/wordlisttext.h"
 #include "words/builtinwords.h"
 
 #include <set>
 
 using WordListGame = GameTest;
 
-namespace {
-QStringList entries(const WordList &list)
-{
-    QStringList result;
-    for (int i = 0; i < list.count(); ++i)
-        result << list.text(i);
-    return result;
-}
-} // namespace
 
 TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
 {
@@ -26,7 +18,7 @@ TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
     QStringList expected = builtInWords();
     std::sort(expected.begin(), expected.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(entries(game->Liste2()), expected);
+    EXPECT_EQ(entriesOf(game->Liste2()), expected);
     EXPECT_EQ(game->Liste2().markedCount(), 0);
 
     messages.shown.clear();
@@ -62,7 +54,7 @@ TEST_F(WordListGame, ALowerCaseListFileNameIsFoundToo)
 {
     folder.write(QStringLiteral("zarmek.txt"), "Apfel\r\nBirne");
     startWithFolderAsItIs();
-    EXPECT_EQ(entries(game->Liste2()), (QStringList{"Apfel", "Birne"}));
+    EXPECT_EQ(entriesOf(game->Liste2()), (QStringList{"Apfel", "Birne"}));
 }
 
 TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
@@ -83,7 +75,7 @@ TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
                                                      "nun von vorn!\r"),
                                       QStringLiteral("Wörterliste"))}));
     EXPECT_EQ(game->Liste2().markedCount(), 1);
-    EXPECT_EQ(entries(game->Liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
+    EXPECT_EQ(entriesOf(game->Liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
 }
 
 TEST_F(WordListGame, ASingleEntryIsDrawnSilentlyThenWithTheStartOverEachTime)

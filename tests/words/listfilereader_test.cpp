@@ -1,5 +1,6 @@
 #include "words/listfilereader.h"
 
+#include "support/ordinaryuser.h"
 #include "support/tempfolder.h"
 
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -159,22 +158,7 @@ TEST(ListFileReader, AFileThePlayerMayNotReadCannotBeOpened)
     ASSERT_EQ(::chmod(path.constData(), 0), 0);
     ::chmod(QFile::encodeName(folder.dir().path()).constData(), 0755);
 
-    if (::geteuid() != 0) {
-        EXPECT_EQ(readListFile(QString::fromUtf8(path)).status, ListFileContent::Status::CannotOpen);
-        return;
-    }
-    // Root may read anything; check as an ordinary user in a child process.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        const bool refused =
-            readListFile(QString::fromUtf8(path)).status == ListFileContent::Status::CannotOpen;
-        ::_exit(refused ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        return readListFile(QString::fromUtf8(path)).status == ListFileContent::Status::CannotOpen;
+    }));
 }

@@ -4,28 +4,21 @@
 
 #include "support/qtprinting.h"
 
+#include "support/wordlisttext.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-QStringList entries(const WordList &list)
-{
-    QStringList result;
-    for (int i = 0; i < list.count(); ++i)
-        result << list.text(i);
-    return result;
-}
-} // namespace
 
 TEST(WordList, KeepsEntriesSortedWithoutRegardToCaseAndKeepsDuplicates)
 {
     WordList list;
     for (const char *w : {"birne", "Apfel", "apfel", "Zitrone", "Birne", "Apfel"})
         list.add(QString::fromLatin1(w));
-    EXPECT_EQ(entries(list), (QStringList{"Apfel", "apfel", "Apfel", "birne", "Birne", "Zitrone"}));
+    EXPECT_EQ(entriesOf(list), (QStringList{"Apfel", "apfel", "Apfel", "birne", "Birne", "Zitrone"}));
 
     WordList assigned;
     assigned.assign({"birne", "Apfel", "apfel", "Zitrone", "Birne", "Apfel"});
-    EXPECT_EQ(entries(assigned), entries(list));
+    EXPECT_EQ(entriesOf(assigned), entriesOf(list));
 }
 
 TEST(WordList, MarksBelongToEntriesAndAreCountedAfresh)
