@@ -41,7 +41,9 @@ bare_ms="$(cut -d' ' -f1 "$work/bare" | median)"
 game_ms="$(cut -d' ' -f1 "$work/game" | median)"
 bare_kb="$(cut -d' ' -f2 "$work/bare" | median)"
 game_kb="$(cut -d' ' -f2 "$work/game" | median)"
-printf '%-14s %10s %10s\n' "" "map (ms)" "peak (MB)"
-printf '%-14s %10.1f %10.1f\n' "bare window" "$bare_ms" "$(echo "$bare_kb / 1024" | bc -l)"
-printf '%-14s %10.1f %10.1f\n' "game" "$game_ms" "$(echo "$game_kb / 1024" | bc -l)"
-printf '%-14s %10.2f %10.2f\n' "ratio" "$(echo "$game_ms / $bare_ms" | bc -l)" "$(echo "$game_kb / $bare_kb" | bc -l)"
+awk -v bm="$bare_ms" -v gm="$game_ms" -v bk="$bare_kb" -v gk="$game_kb" 'BEGIN {
+    printf "%-14s %10s %10s\n", "", "map (ms)", "peak (MB)"
+    printf "%-14s %10.1f %10.1f\n", "bare window", bm, bk / 1024
+    printf "%-14s %10.1f %10.1f\n", "game", gm, gk / 1024
+    printf "%-14s %10.2f %10.2f\n", "ratio", gm / bm, gk / bk
+}'
