@@ -187,7 +187,6 @@ DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::NoFocus);
 }
 

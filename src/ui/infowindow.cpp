@@ -33,16 +33,16 @@ InfoWindow::InfoWindow()
     panel.interior = toColour(kNavy);
     panel.outline = toColour(kNavy);
     m_canvas->add(panel);
-    for (const LabelSpec &spec : kLabels) {
+    for (const LabelSpec &design : kLabels) {
         DrawnCanvas::Label label;
-        label.box = toPixels(spec.box);
-        label.background = toColour(spec.background);
-        label.textColour = toColour(spec.text);
-        label.font = designFont(spec.points, spec.bold, spec.italic);
+        label.box = toPixels(design.box);
+        label.background = toColour(design.background);
+        label.textColour = toColour(design.text);
+        label.font = designFont(design.points, design.bold, design.italic);
         label.alignment = Qt::AlignTop
-            | (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        label.text = QString::fromUtf16(spec.initialText);
-        m_labelIds[static_cast<std::size_t>(spec.label)] = m_canvas->add(label);
+            | (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        label.text = QString::fromUtf16(design.initialText);
+        m_labelIds[static_cast<std::size_t>(design.label)] = m_canvas->add(label);
     }
     const int okay = canvasId(Label::Bezeichnung1);
     m_canvas->setClickable(okay, true);

@@ -106,45 +106,45 @@ void MainWindow::buildDrawnElements()
     m_canvas = new DrawnCanvas(this);
     m_canvas->setObjectName(QStringLiteral("drawing"));
     m_canvas->setGeometry(rect());
-    for (const DrawnSpec &spec : kDrawnElements) {
+    for (const DrawnSpec &design : kDrawnElements) {
         int id = -1;
-        switch (spec.kind) {
+        switch (design.kind) {
         case Kind::Label: {
             DrawnCanvas::Label label;
-            label.box = toPixels(spec.box);
-            label.background = toColour(*spec.colour);
-            label.textColour = toColour(*spec.outline);
-            label.font = designFont(spec.fontPoints);
-            label.text = QString::fromUtf16(spec.text);
+            label.box = toPixels(design.box);
+            label.background = toColour(*design.colour);
+            label.textColour = toColour(*design.outline);
+            label.font = designFont(design.fontPoints);
+            label.text = QString::fromUtf16(design.text);
             id = m_canvas->add(label);
-            m_labelIds[static_cast<std::size_t>(*spec.label)] = id;
+            m_labelIds[static_cast<std::size_t>(*design.label)] = id;
             break;
         }
         case Kind::Rectangle:
         case Kind::Circle: {
             DrawnCanvas::Shape shape;
-            shape.kind = spec.kind == Kind::Circle ? DrawnCanvas::Shape::Kind::Circle
+            shape.kind = design.kind == Kind::Circle ? DrawnCanvas::Shape::Kind::Circle
                                                    : DrawnCanvas::Shape::Kind::Rectangle;
-            shape.box = toPixels(spec.box);
-            if (spec.colour)
-                shape.interior = toColour(*spec.colour);
-            if (spec.outline)
-                shape.outline = toColour(*spec.outline);
+            shape.box = toPixels(design.box);
+            if (design.colour)
+                shape.interior = toColour(*design.colour);
+            if (design.outline)
+                shape.outline = toColour(*design.outline);
             id = m_canvas->add(shape);
             break;
         }
         case Kind::Line: {
             DrawnCanvas::Line line;
-            line.from = toPixels(spec.from);
-            line.to = toPixels(spec.to);
-            line.colour = toColour(*spec.colour);
-            line.width = spec.lineWidth;
+            line.from = toPixels(design.from);
+            line.to = toPixels(design.to);
+            line.colour = toColour(*design.colour);
+            line.width = design.lineWidth;
             id = m_canvas->add(line);
             break;
         }
         }
-        if (spec.element)
-            m_elementIds[static_cast<std::size_t>(*spec.element)] = id;
+        if (design.element)
+            m_elementIds[static_cast<std::size_t>(*design.element)] = id;
     }
 }
 
@@ -161,17 +161,17 @@ void MainWindow::buildWindowedElements()
 
     QWidget *previous = m_board;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const ButtonSpec &spec = kButtons[i];
+        const ButtonSpec &design = kButtons[i];
         auto *button = new PictureButton(
-            loadPicture(QString::fromLatin1(spec.picture), devicePixelRatioF()), toColour(kStripCyan), this);
-        const QString caption = QString::fromUtf16(spec.caption);
-        button->setObjectName(QStringLiteral("Bild%1").arg(static_cast<int>(spec.button) + 1));
+            loadPicture(QString::fromLatin1(design.picture), devicePixelRatioF()), toColour(kStripCyan), this);
+        const QString caption = QString::fromUtf16(design.caption);
+        button->setObjectName(QStringLiteral("Bild%1").arg(static_cast<int>(design.button) + 1));
         button->setAccessibleName(caption);
         button->setToolTip(caption);
-        const QPointF topLeft = toPixels(spec.topLeft);
+        const QPointF topLeft = toPixels(design.topLeft);
         button->setGeometry(QRect(topLeft.toPoint(), QSize(twipsToPixels(kPictureButtonSize),
                                                            twipsToPixels(kPictureButtonSize))));
-        m_buttons[static_cast<std::size_t>(spec.button)] = button;
+        m_buttons[static_cast<std::size_t>(design.button)] = button;
         setTabOrder(previous, button);
         previous = button;
     }

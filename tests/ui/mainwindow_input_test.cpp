@@ -166,10 +166,10 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
 {
     open({"Lesebuch"});
     clickLetter(u'E');
-    for (const ButtonSpec &spec : kButtons) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w().button(spec.button));
+    for (const ButtonSpec &design : kButtons) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w().button(design.button));
         ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf16(spec.caption));
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf16(design.caption));
         EXPECT_EQ(iface->role(), QAccessible::Button);
     }
 
