@@ -15,6 +15,7 @@ public:
     PictureButton(const QPixmap &picture, const QColor &background, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    const QPixmap &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -224,6 +224,11 @@ TEST(HiDpi, RendersAtTwiceTheDevicePixelsWithDoubleSizePictures)
     EXPECT_EQ(WindowTest::at(image, 680, 3000), Colours::strip);
     EXPECT_EQ(WindowTest::at(image, 4500, 5035), Colours::boardGreen);
     EXPECT_EQ(window.geometry().size(), QSize(467, 366));
+    for (const ButtonSpec &button : kButtons) {
+        const QPixmap &picture = window.button(button.button)->picture();
+        EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+        EXPECT_EQ(picture.size(), QSize(64, 64));
+    }
 }
 
 TEST(Fonts, TheTallyCaptionsFitTheirBoxes)
