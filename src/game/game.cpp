@@ -258,8 +258,8 @@ void Game::Bild3_Click()
 
 void Game::Datei1_Click(int index)
 {
-    if (m_Datei1.isEmpty() || index < 0 || index >= m_Datei1.size())
-        return;
+    if (index < 0 || index >= m_Datei1.size())
+        return; // also an empty file list: nothing to choose
     const QString name = m_Datei1.at(index);
 
     // The file is read completely before anything changes, so a file that

@@ -118,12 +118,25 @@ ListFileContent failure(ListFileContent::Status status)
     return content;
 }
 
-// What was read before a read failure is kept with the failure.
-ListFileContent partialAfterReadError(ListFileParser &parser)
+// Feeds what read(buffer, size) delivers into a parser until the end of the
+// file, a full list or a failure (a negative count). What was read before a
+// failure is kept with it.
+template <typename Read>
+ListFileContent parseChunks(Read read)
 {
-    ListFileContent partial = parser.finish();
-    partial.status = ListFileContent::Status::ReadError;
-    return partial;
+    ListFileParser parser;
+    std::array<char, kChunkSize> buffer{};
+    for (;;) {
+        const qint64 n = read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (n < 0) {
+            ListFileContent partial = parser.finish();
+            partial.status = ListFileContent::Status::ReadError;
+            return partial;
+        }
+        if (n == 0 || !parser.feed(buffer.data(), n))
+            break;
+    }
+    return parser.finish();
 }
 
 #ifdef Q_OS_UNIX
@@ -145,23 +158,6 @@ public:
 private:
     int m_fd;
 };
-
-ListFileContent readFromDescriptor(int fd)
-{
-    ListFileParser parser;
-    std::array<char, kChunkSize> buffer{};
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return partialAfterReadError(parser);
-        }
-        if (n == 0 || !parser.feed(buffer.data(), n))
-            break;
-    }
-    return parser.finish();
-}
 
 #endif
 
@@ -185,7 +181,13 @@ ListFileContent readListFile(const QString &path)
         return failure(ListFileContent::Status::ReadError);
     if (!S_ISREG(info.st_mode))
         return failure(ListFileContent::Status::NotRegularFile);
-    return readFromDescriptor(fd.get());
+    return parseChunks([&fd](char *buffer, qint64 size) -> qint64 {
+        for (;;) {
+            const ssize_t n = ::read(fd.get(), buffer, static_cast<std::size_t>(size));
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    });
 #else
     const QFileInfo info(path);
     if (!info.exists())
@@ -195,15 +197,6 @@ ListFileContent readListFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(ListFileContent::Status::CannotOpen);
-    ListFileParser parser;
-    std::array<char, kChunkSize> buffer{};
-    for (;;) {
-        const qint64 n = file.read(buffer.data(), buffer.size());
-        if (n < 0)
-            return partialAfterReadError(parser);
-        if (n == 0 || !parser.feed(buffer.data(), n))
-            break;
-    }
-    return parser.finish();
+    return parseChunks([&file](char *buffer, qint64 size) { return file.read(buffer, size); });
 #endif
 }

@@ -153,7 +153,7 @@ TEST_F(Input, TabWalksBoardButtonsAndTheShownFileList)
     expected.back() = w().chooser();
     focus = w().letterBoard();
     focus->setFocus();
-    for (QWidget *next : expected)
+    for (std::size_t step = 0; step < expected.size(); ++step)
         focus = tabFrom(focus);
     EXPECT_EQ(focus, w().chooser());
     // Space presses a focused button.

@@ -11,7 +11,9 @@ void WindowTest::open(const QStringList &words)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
-    QTest::qWaitForWindowActive(window.get());
+    // Focus tests need the window active; the offscreen platform activates it
+    // at once, and where it cannot those tests say so themselves.
+    (void)QTest::qWaitForWindowActive(window.get());
     messages.shown.clear();
 }
 
