@@ -16,8 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,10 @@ const QString &fullListPath()
         const QString p = folder.filePath(QStringLiteral("ZARMEK.TXT"));
         QFile file(p);
         file.open(QIODevice::WriteOnly);
+        // clang-format off
         const char *syllables[] = {"sch", "ei", "ber", "gen", "\xE4u", "st", "ra", "\xDF" "e",
                                    "k\xFC", "fl", "o", "n", "\xF6l", "tt", "ach", "un"};
+        // clang-format on
         std::uint32_t state = 1;
         for (int i = 0; i < WordList::maxEntries; ++i) {
             QByteArray word = "W";

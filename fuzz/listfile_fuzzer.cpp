@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     ListFileParser pieces;
     for (qsizetype at = 0; at < length; at += static_cast<qsizetype>(piece)) {
-        if (!pieces.feed(bytes + at, std::min<qsizetype>(static_cast<qsizetype>(piece), length - at)))
+        if (!pieces.feed(bytes + at,
+                         std::min<qsizetype>(static_cast<qsizetype>(piece), length - at)))
             break;
     }
     const ListFileContent content = pieces.finish();

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include <array>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 class MessageBoxService;
@@ -30,8 +30,8 @@ struct GameServices
 {
     MessageBoxService &messages;
     RandomSource &random;
-    QDir workingFolder;                 // list files are read relative to it
-    std::function<void()> endProgram;   // ends the run at once
+    QDir workingFolder;               // list files are read relative to it
+    std::function<void()> endProgram; // ends the run at once
 };
 
 // The whole game: its state, and the handlers of the main window's events
@@ -54,10 +54,10 @@ public:
     // Event handlers.
     void Form_Load(const ScreenAndWindowTwips &sizes);
     void Liste1_Click(int index);
-    void Bild1_Click();     // quit question
-    void Bild3_Click();     // show or hide the list chooser
-    void Bild4_Click();     // new word
-    void Bild5_Click();     // hint
+    void Bild1_Click(); // quit question
+    void Bild3_Click(); // show or hide the list chooser
+    void Bild4_Click(); // new word
+    void Bild5_Click(); // hint
     void Datei1_Click(int index);
 
     // Routines no event is bound to.
@@ -80,10 +80,10 @@ public:
     bool isDatei1Visible() const { return m_Datei1Visible; }
     bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
 
-    const QString &Bezeichnung1() const { return m_Bezeichnung1; } // masked word
-    const QString &Bezeichnung2() const { return m_Bezeichnung2; } // solution
-    const QString &Bezeichnung8() const { return m_Bezeichnung8; } // won
-    const QString &Bezeichnung9() const { return m_Bezeichnung9; } // lost
+    const QString &Bezeichnung1() const { return m_Bezeichnung1; }   // masked word
+    const QString &Bezeichnung2() const { return m_Bezeichnung2; }   // solution
+    const QString &Bezeichnung8() const { return m_Bezeichnung8; }   // won
+    const QString &Bezeichnung9() const { return m_Bezeichnung9; }   // lost
     const QString &Bezeichnung10() const { return m_Bezeichnung10; } // hints
 
     TwipsPosition startPosition() const { return m_startPosition; }

@@ -14,7 +14,7 @@ struct ScreenAndWindowTwips
 {
     float screenWidth = 0;
     float screenHeight = 0;
-    float windowWidth = 0;  // outer frame
+    float windowWidth = 0; // outer frame
     float windowHeight = 0;
 };
 

@@ -58,7 +58,10 @@ void paintLine(QPainter &painter, const DrawnCanvas::Line &line)
 QRect lineBounds(const DrawnCanvas::Line &line)
 {
     const qreal half = line.width / 2.0 + 1;
-    return QRectF(line.from, line.to).normalized().adjusted(-half, -half, half, half).toAlignedRect();
+    return QRectF(line.from, line.to)
+        .normalized()
+        .adjusted(-half, -half, half, half)
+        .toAlignedRect();
 }
 
 // Each visible label of the canvas is a child for assistive technology;
@@ -112,8 +115,7 @@ class DrawnCanvasAccessible final : public QAccessibleWidget
 public:
     explicit DrawnCanvasAccessible(DrawnCanvas *canvas)
         : QAccessibleWidget(canvas, QAccessible::Pane)
-    {
-    }
+    {}
     ~DrawnCanvasAccessible() override
     {
         for (const QAccessible::Id id : m_ids)

@@ -19,8 +19,8 @@ bool isBoardLetter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == kCapitalAUmlaut
-        || u == kCapitalOUmlaut || u == kCapitalUUmlaut || u == kSmallAUmlaut
-        || u == kSmallOUmlaut || u == kSmallUUmlaut || u == kSharpS;
+        || u == kCapitalOUmlaut || u == kCapitalUUmlaut || u == kSmallAUmlaut || u == kSmallOUmlaut
+        || u == kSmallUUmlaut || u == kSharpS;
 }
 
 QChar smallForm(QChar c)

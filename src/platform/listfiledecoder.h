@@ -28,7 +28,7 @@ public:
 private:
     bool m_valid = true;
     bool m_sawNonAscii = false;
-    int m_pending = 0;          // continuation bytes still expected
+    int m_pending = 0;            // continuation bytes still expected
     std::uint8_t m_lowest = 0x80; // allowed range of the next continuation byte
     std::uint8_t m_highest = 0xBF;
 };

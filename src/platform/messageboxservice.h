@@ -5,7 +5,7 @@
 // Message box flags and results in the classic numbering that the game's
 // texts are written against.
 namespace MessageBoxFlags {
-constexpr int Ok = 0;                     // one OK button, no icon
+constexpr int Ok = 0; // one OK button, no icon
 constexpr int YesNo = 4;
 constexpr int QuestionIcon = 32;
 constexpr int SecondButtonDefault = 256;

@@ -6,8 +6,7 @@
 #include <vector>
 
 QtMessageBox::QtMessageBox(std::function<QWidget *()> parent) : m_parent(std::move(parent))
-{
-}
+{}
 
 QString QtMessageBox::displayText(const QString &prompt)
 {
@@ -36,14 +35,14 @@ int QtMessageBox::show(const QString &prompt, int flags, const QString &title)
     };
     std::vector<Choice> choices;
     if ((flags & 7) == MessageBoxFlags::YesNo) {
-        choices.push_back({box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole),
-                           MessageBoxResult::Yes});
-        choices.push_back({box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole),
-                           MessageBoxResult::No});
+        choices.push_back(
+            {box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole), MessageBoxResult::Yes});
+        choices.push_back(
+            {box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole), MessageBoxResult::No});
         box.setEscapeButton(choices.back().button);
     } else {
-        choices.push_back({box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole),
-                           MessageBoxResult::Ok});
+        choices.push_back(
+            {box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), MessageBoxResult::Ok});
         box.setEscapeButton(choices.back().button);
     }
     const std::size_t defaultIndex = (flags & MessageBoxFlags::SecondButtonDefault) ? 1 : 0;

@@ -12,8 +12,8 @@
 using namespace InfoWindowLayout;
 
 InfoWindow::InfoWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
@@ -39,8 +39,8 @@ InfoWindow::InfoWindow()
         label.background = toColour(design.background);
         label.textColour = toColour(design.text);
         label.font = designFont(design.points, design.bold, design.italic);
-        label.alignment = Qt::AlignTop
-            | (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        label.alignment =
+            Qt::AlignTop | (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         label.text = QString::fromUtf16(design.initialText);
         m_labelIds[static_cast<std::size_t>(design.label)] = m_canvas->add(label);
     }
@@ -53,8 +53,9 @@ InfoWindow::InfoWindow()
     });
     connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::Form_Paint);
 
-    m_tick = new PictureButton(
-        loadPicture(QStringLiteral(":/pictures/haken.xpm"), devicePixelRatioF()), toColour(kNavy), this);
+    m_tick =
+        new PictureButton(loadPicture(QStringLiteral(":/pictures/haken.xpm"), devicePixelRatioF()),
+                          toColour(kNavy), this);
     m_tick->setObjectName(QStringLiteral("Bild1"));
     m_tick->setAccessibleName(QStringLiteral("Okay"));
     m_tick->setGeometry(toPixels(kTick));
@@ -87,8 +88,7 @@ QPoint InfoWindow::designedPosition() const
     const QSize outer = frameGeometry().size();
     const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
     const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
-    return screenArea.topLeft()
-        + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
+    return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
 }
 
 void InfoWindow::Form_Paint()

@@ -24,10 +24,12 @@ constexpr std::uint32_t kPaleYellow = rgb(255, 255, 224);
 constexpr TwipsRect kPanel{120, 120, 3255, 2895}; // Figur1, navy
 constexpr TwipsRect kTick{2400, 2400, 855, 615};  // Bild1
 
+// clang-format off
 enum class Label {
     Bezeichnung1, Bezeichnung2, Bezeichnung3, Bezeichnung4, Bezeichnung5, Bezeichnung6,
     Bezeichnung7, Bezeichnung8,
 };
+// clang-format on
 
 enum class Align { Left, Centre };
 
@@ -45,6 +47,7 @@ struct LabelSpec
 };
 
 // Back to front, after the panel; the tick picture lies over all of them.
+// clang-format off
 constexpr std::array<LabelSpec, 8> kLabels = {{
     {Label::Bezeichnung1, {240, 2400, 2175, 615}, kRed, kNavy, 18, true, true, Align::Centre, u"O k a y"},
     {Label::Bezeichnung2, {240, 240, 375, 615}, kMagenta, kNavy, 18, true, false, Align::Centre, u"R"},
@@ -56,11 +59,11 @@ constexpr std::array<LabelSpec, 8> kLabels = {{
     {Label::Bezeichnung8, {120, 3120, 3255, 375}, kWindowTextColour, kPaleAqua, 8.25, true, false, Align::Centre,
      u"www.ryf.example.org"},
 }};
+// clang-format on
 
 inline constexpr const char16_t *kTermsText =
     u"Dieses Programm ist Freeware. Es darf kostenlos benutzt und unverändert "
     u"weitergegeben werden. Die Benutzung geschieht auf eigene Gefahr.";
-inline constexpr const char16_t *kCreditText =
-    u"Programmiert von RYF\r\nE-Mail: ryf@example.org";
+inline constexpr const char16_t *kCreditText = u"Programmiert von RYF\r\nE-Mail: ryf@example.org";
 
 } // namespace InfoWindowLayout

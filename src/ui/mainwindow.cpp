@@ -26,8 +26,7 @@ class StateFirstMessageBox final : public MessageBoxService
 public:
     StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> showState)
         : m_boxes(boxes), m_showState(std::move(showState))
-    {
-    }
+    {}
     int show(const QString &prompt, int flags, const QString &title) override
     {
         m_showState();
@@ -42,7 +41,8 @@ private:
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
 {
     QPalette palette;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, toColour(background));
         palette.setColor(group, QPalette::Window, toColour(background));
         palette.setColor(group, QPalette::Text, toColour(text));
@@ -56,8 +56,9 @@ QPalette listPalette(std::uint32_t background, std::uint32_t text)
 } // namespace
 
 MainWindow::MainWindow(MainWindowServices services)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
@@ -80,8 +81,8 @@ MainWindow::MainWindow(MainWindowServices services)
         random = m_ownedRandom.get();
     }
     m_endProgram = std::move(services.endProgram);
-    m_game = std::make_unique<Game>(
-        GameServices{*m_stateFirstMessages, *random, services.workingFolder, [this] { endProgram(); }});
+    m_game = std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random,
+                                                 services.workingFolder, [this] { endProgram(); }});
 
     // The client area as designed; enlarging it shows more background and
     // moves nothing, and it cannot be made smaller than the design.
@@ -124,7 +125,7 @@ void MainWindow::buildDrawnElements()
         case Kind::Circle: {
             DrawnCanvas::Shape shape;
             shape.kind = design.kind == Kind::Circle ? DrawnCanvas::Shape::Kind::Circle
-                                                   : DrawnCanvas::Shape::Kind::Rectangle;
+                                                     : DrawnCanvas::Shape::Kind::Rectangle;
             shape.box = toPixels(design.box);
             if (design.colour)
                 shape.interior = toColour(*design.colour);
@@ -162,15 +163,17 @@ void MainWindow::buildWindowedElements()
     QWidget *previous = m_board;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const ButtonSpec &design = kButtons[i];
-        auto *button = new PictureButton(
-            loadPicture(QString::fromLatin1(design.picture), devicePixelRatioF()), toColour(kStripCyan), this);
+        auto *button =
+            new PictureButton(loadPicture(QString::fromLatin1(design.picture), devicePixelRatioF()),
+                              toColour(kStripCyan), this);
         const QString caption = QString::fromUtf16(design.caption);
         button->setObjectName(QStringLiteral("Bild%1").arg(static_cast<int>(design.button) + 1));
         button->setAccessibleName(caption);
         button->setToolTip(caption);
         const QPointF topLeft = toPixels(design.topLeft);
-        button->setGeometry(QRect(topLeft.toPoint(), QSize(twipsToPixels(kPictureButtonSize),
-                                                           twipsToPixels(kPictureButtonSize))));
+        button->setGeometry(
+            QRect(topLeft.toPoint(),
+                  QSize(twipsToPixels(kPictureButtonSize), twipsToPixels(kPictureButtonSize))));
         m_buttons[static_cast<std::size_t>(design.button)] = button;
         setTabOrder(previous, button);
         previous = button;

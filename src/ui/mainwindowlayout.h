@@ -15,8 +15,8 @@ namespace MainWindowLayout {
 constexpr int kClientWidth = 7005;
 constexpr int kClientHeight = 5490;
 
-constexpr std::uint32_t kBackground = 0x00FFFFC0;     // light cyan
-constexpr std::uint32_t kStripCyan = 0x00FFFF00;      // the left strip and its buttons
+constexpr std::uint32_t kBackground = 0x00FFFFC0; // light cyan
+constexpr std::uint32_t kStripCyan = 0x00FFFF00;  // the left strip and its buttons
 constexpr std::uint32_t kReddishBrown = 0x000040C0;
 constexpr std::uint32_t kSkin = 0x0080C0FF;
 constexpr std::uint32_t kRed = 0x000000FF;
@@ -59,17 +59,19 @@ constexpr std::array<ButtonSpec, 5> kButtons = {{
     {Button::Bild5, {120, 3360}, ":/pictures/tipp.xpm", u"Tipp"},
 }};
 
-constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750};  // Liste1
+constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750}; // Liste1
 constexpr int kLetterBoardColumns = 15;
-constexpr TwipsRect kChooser{600, 1680, 1695, 2670};     // Datei1
+constexpr TwipsRect kChooser{600, 1680, 1695, 2670}; // Datei1
 
 // --- drawn elements ----------------------------------------------------------
 
+// clang-format off
 enum class Label {
     Bezeichnung1, Bezeichnung2, Bezeichnung3, Bezeichnung4, Bezeichnung5, Bezeichnung6,
     Bezeichnung7, Bezeichnung8, Bezeichnung9, Bezeichnung10, Bezeichnung11, Bezeichnung12,
     Bezeichnung13,
 };
+// clang-format on
 
 enum class Kind { Label, Rectangle, Circle, Line };
 
@@ -88,14 +90,15 @@ struct DrawnSpec
     // Shape outline; label text colour.
     std::optional<std::uint32_t> outline;
     double fontPoints = kWindowFontPoints; // labels
-    int lineWidth = 1;                      // lines, in pixels
-    const char16_t *text = u"";             // labels: the text at start
+    int lineWidth = 1;                     // lines, in pixels
+    const char16_t *text = u"";            // labels: the text at start
 };
 
 constexpr DrawnSpec label(Label l, TwipsRect box, std::uint32_t background, double points,
                           const char16_t *text = u"")
 {
-    return {Kind::Label, std::nullopt, l, box, {}, {}, background, kWindowTextColour, points, 1, text};
+    return {Kind::Label, std::nullopt,      l,      box, {},  {},
+            background,  kWindowTextColour, points, 1,   text};
 }
 
 constexpr DrawnSpec shape(DrawingElement e, Kind kind, TwipsRect box,
@@ -114,6 +117,7 @@ constexpr DrawnSpec line(DrawingElement e, TwipsPoint from, TwipsPoint to, std::
 using E = DrawingElement;
 
 // Back to front: each entry is painted over those before it.
+// clang-format off
 constexpr std::array<DrawnSpec, 32> kDrawnElements = {{
     label(Label::Bezeichnung8, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),
     line(E::Linie1, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5),
@@ -148,5 +152,6 @@ constexpr std::array<DrawnSpec, 32> kDrawnElements = {{
     label(Label::Bezeichnung12, {3240, 5160, 855, 255}, kBackground, kWindowFontPoints, u"Verloren:"),
     label(Label::Bezeichnung13, {5280, 5160, 1335, 255}, kBackground, kWindowFontPoints, u"Tipp benötigt:"),
 }};
+// clang-format on
 
 } // namespace MainWindowLayout

@@ -176,7 +176,7 @@ ListFileContent readListFile(const QString &path)
             return failure(ListFileContent::Status::Missing);
         return failure(ListFileContent::Status::CannotOpen);
     }
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd.get(), &info) != 0)
         return failure(ListFileContent::Status::ReadError);
     if (!S_ISREG(info.st_mode))

@@ -24,7 +24,7 @@ struct ListFileContent
     };
 
     Status status = Status::Read;
-    std::vector<QString> words; // in file order
+    std::vector<QString> words;    // in file order
     bool moreThanMaxWords = false; // only the first maxWords were kept
     int overlongLines = 0;         // lines longer than maxWordBytes, skipped
 

@@ -32,9 +32,8 @@ QString resolveInFolder(const QDir &folder, const QString &name)
     const QString exact = folder.filePath(name);
     if (QFileInfo::exists(exact))
         return exact;
-    const QStringList entries =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDir::Name);
+    const QStringList entries = folder.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (QString::compare(entry, name, Qt::CaseInsensitive) == 0)
             return folder.filePath(entry);

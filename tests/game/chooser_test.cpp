@@ -29,8 +29,14 @@ struct Snapshot
 
 Snapshot snapshot(const Game &g)
 {
-    Snapshot s{{}, {}, g.CurrentWord(), g.MaskedWord(), g.MissCount(),
-               g.Bezeichnung8(), g.Bezeichnung9(), g.Bezeichnung10()};
+    Snapshot s{{},
+               {},
+               g.CurrentWord(),
+               g.MaskedWord(),
+               g.MissCount(),
+               g.Bezeichnung8(),
+               g.Bezeichnung9(),
+               g.Bezeichnung10()};
     for (int i = 0; i < g.Liste2().count(); ++i) {
         s.entries << g.Liste2().text(i);
         s.marks.push_back(g.Liste2().isMarked(i));
@@ -141,7 +147,12 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
     QByteArray many;
     for (int i = 0; i < 40000; ++i)
         many += "W" + QByteArray::number(i) + "\n";
-    const struct { const char *name; QByteArray bytes; bool told; } cases[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool told;
+    } cases[] = {
         {"mit Leerzeichen.TXT", "Baum\r\n", false},
         {"Ärger.TXT", "Baum\r\n", false},
         {"-strich.TXT", "Baum\r\n", false},
@@ -168,12 +179,14 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
 TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
 {
     const QByteArray spaceOnly = "\r\n\n\r";
-    const struct {
+    const struct
+    {
         const char *name;
         std::function<void(const TempFolder &, const QString &)> spoil;
         const char *reason;
     } cases[] = {
-        {"deleted after the listing", [](const TempFolder &f, const QString &p) { QFile::remove(f.path(p)); },
+        {"deleted after the listing",
+         [](const TempFolder &f, const QString &p) { QFile::remove(f.path(p)); },
          "wurde nicht gefunden"},
         {"replaced by a FIFO",
          [](const TempFolder &f, const QString &p) {
@@ -193,7 +206,8 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
              ASSERT_TRUE(f.dir().mkdir(p));
          },
          "ist keine gewöhnliche Datei"},
-        {"emptied", [](const TempFolder &f, const QString &p) { f.write(p, ""); }, "enthält keine Wörter"},
+        {"emptied", [](const TempFolder &f, const QString &p) { f.write(p, ""); },
+         "enthält keine Wörter"},
         {"line ends only", [&](const TempFolder &f, const QString &p) { f.write(p, spaceOnly); },
          "enthält keine Wörter"},
         {"one line of 300 MB",
@@ -239,7 +253,8 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
 TEST_F(Chooser, AFileThePlayerMayNotReadChangesNothing)
 {
     folder.write(QStringLiteral("GEHEIM.TXT"), "Wort\r\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path(QStringLiteral("GEHEIM.TXT"))).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path(QStringLiteral("GEHEIM.TXT"))).constData(), 0),
+              0);
     // Open to the ordinary user below, who writes the start-up list.
     ::chmod(QFile::encodeName(folder.dir().path()).constData(), 0777);
     const auto check = [this]() -> bool {
@@ -256,7 +271,11 @@ TEST_F(Chooser, AFileThePlayerMayNotReadChangesNothing)
 // plays with the built-in words.
 TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
 {
-    const struct { const char *name; std::function<void(const TempFolder &)> make; } cases[] = {
+    const struct
+    {
+        const char *name;
+        std::function<void(const TempFolder &)> make;
+    } cases[] = {
         {"missing", [](const TempFolder &) {}},
         {"a FIFO",
          [](const TempFolder &f) {

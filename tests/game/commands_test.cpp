@@ -11,16 +11,19 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
     const QString masked = game->MaskedWord();
     random.script({0.0, 0.99, 0.5});
     std::vector<QString> talliesWhileOpen;
-    messages.onShow = [&](const FakeMessageBox::Shown &) { talliesWhileOpen.push_back(game->Bezeichnung10()); };
+    messages.onShow = [&](const FakeMessageBox::Shown &) {
+        talliesWhileOpen.push_back(game->Bezeichnung10());
+    };
     game->Bild5_Click();
     game->Bild5_Click();
     game->Bild5_Click();
 
-    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
-                                  box(QStringLiteral("Das Wort enthält ein:  L\r"), QStringLiteral("T i p p")),
-                                  box(QStringLiteral("Das Wort enthält ein:  h\r"), QStringLiteral("T i p p")),
-                                  box(QStringLiteral("Das Wort enthält ein:  b\r"), QStringLiteral("T i p p")),
-                              }));
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{
+                  box(QStringLiteral("Das Wort enthält ein:  L\r"), QStringLiteral("T i p p")),
+                  box(QStringLiteral("Das Wort enthält ein:  h\r"), QStringLiteral("T i p p")),
+                  box(QStringLiteral("Das Wort enthält ein:  b\r"), QStringLiteral("T i p p")),
+              }));
     EXPECT_EQ(talliesWhileOpen, (std::vector<QString>{"0", "1", "2"}));
     EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("3"));
     EXPECT_EQ(game->MaskedWord(), masked);
@@ -61,9 +64,10 @@ TEST_F(Commands, NewWordSetsUpTheNextGameBeforeItsMessage)
     EXPECT_NE(game->CurrentWord(), first);
     EXPECT_EQ(maskedWhileOpen, QStringLiteral(" _ _ _ _"));
     EXPECT_EQ(game->MissCount(), 0);
-    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
-                                  box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
-                                      QStringLiteral("RYF-Riviridovov"))}));
+    EXPECT_EQ(
+        messages.shown,
+        (std::vector<FakeMessageBox::Shown>{box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
+                                                QStringLiteral("RYF-Riviridovov"))}));
     EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
     EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("0"));
 
@@ -71,9 +75,10 @@ TEST_F(Commands, NewWordSetsUpTheNextGameBeforeItsMessage)
     messages.shown.clear();
     game->Bild4_Click();
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0],
-              box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt nun von vorn!\r"),
-                  QStringLiteral("Wörterliste")));
+    EXPECT_EQ(
+        messages.shown[0],
+        box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt nun von vorn!\r"),
+            QStringLiteral("Wörterliste")));
     EXPECT_EQ(messages.shown[1].prompt, QStringLiteral("Neues Wort wurde ausgewählt!\r"));
 }
 
@@ -82,7 +87,11 @@ TEST_F(Commands, QuitAsksAndEndsOnlyOnYes)
     start({"Haus"});
     guess("HX");
     const QString masked = game->MaskedWord();
-    const struct { int answer; int ends; } cases[] = {
+    const struct
+    {
+        int answer;
+        int ends;
+    } cases[] = {
         {MessageBoxResult::No, 0},
         {MessageBoxResult::Yes, 1},
     };
@@ -91,9 +100,10 @@ TEST_F(Commands, QuitAsksAndEndsOnlyOnYes)
         endRequests = 0;
         messages.answerNext(c.answer);
         game->Bild1_Click();
-        EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
-                                      box(QStringLiteral("Das Riviridovov jetzt beenden?\r"),
-                                          QStringLiteral("Programmende"), 292)}));
+        EXPECT_EQ(messages.shown,
+                  (std::vector<FakeMessageBox::Shown>{
+                      box(QStringLiteral("Das Riviridovov jetzt beenden?\r"),
+                          QStringLiteral("Programmende"), 292)}));
         EXPECT_EQ(endRequests, c.ends);
         EXPECT_EQ(game->MaskedWord(), masked);
         EXPECT_EQ(game->MissCount(), 1);

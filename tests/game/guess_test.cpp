@@ -7,7 +7,12 @@ using Guess = GameTest;
 TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
 {
     // Positions count from 1 in the masked word, as the player sees them.
-    const struct { const char16_t *word; const char16_t *letters; const char16_t *masked; } cases[] = {
+    const struct
+    {
+        const char16_t *word;
+        const char16_t *letters;
+        const char16_t *masked;
+    } cases[] = {
         {u"Lesebuch", u"E", u" _ e _ e _ _ _ _"},
         {u"Lesebuch", u"EL", u" L e _ e _ _ _ _"},
         {u"Autorennbahn", u"A", u" A _ _ _ _ _ _ _ _ a _ _"},
@@ -20,7 +25,8 @@ TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
     for (const auto &c : cases) {
         start({QString::fromUtf16(c.word)});
         guess(QString::fromUtf16(c.letters));
-        EXPECT_EQ(game->MaskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
+        EXPECT_EQ(game->MaskedWord(), QString::fromUtf16(c.masked))
+            << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
         EXPECT_EQ(game->Bezeichnung1(), game->MaskedWord());
         EXPECT_EQ(game->MissCount(), 0);
         EXPECT_TRUE(messages.shown.empty());
@@ -75,11 +81,12 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
     };
     guess(misses.mid(9, 1));
     EXPECT_TRUE(checkedWhileOpen);
-    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
-                                  box(QStringLiteral("Du hast verloren!\r"), QStringLiteral("Riviridovov")),
-                                  box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
-                                      QStringLiteral("RYF-Riviridovov")),
-                              }));
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{
+                  box(QStringLiteral("Du hast verloren!\r"), QStringLiteral("Riviridovov")),
+                  box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
+                      QStringLiteral("RYF-Riviridovov")),
+              }));
     // The next game is set up by the new-word command and nothing of the
     // lost one is carried over.
     EXPECT_NE(game->CurrentWord(), word);
@@ -126,7 +133,8 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
         guess(word.toUpper());
         EXPECT_TRUE(checkedWhileOpen) << missesFirst;
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0], box(QStringLiteral("Du hast gewonnen!\r"), QStringLiteral("Riviridovov")));
+        EXPECT_EQ(messages.shown[0],
+                  box(QStringLiteral("Du hast gewonnen!\r"), QStringLiteral("Riviridovov")));
         // The next game follows at once.
         EXPECT_EQ(game->MissCount(), 0);
         EXPECT_EQ(shownCount(), 2);

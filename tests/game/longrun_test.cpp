@@ -7,7 +7,6 @@
 
 #include <random>
 
-
 using LongRun = GameTest;
 
 TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
@@ -75,9 +74,9 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
             titles.push_back(shown.title);
         ASSERT_EQ(titles, expectedTitles) << "step " << step;
         // Tallies never fall and rise by one at the most.
-        for (const auto &[before, after] : {std::pair{won, game->Bezeichnung8()},
-                                            std::pair{lost, game->Bezeichnung9()},
-                                            std::pair{hints, game->Bezeichnung10()}}) {
+        for (const auto &[before, after] :
+             {std::pair{won, game->Bezeichnung8()}, std::pair{lost, game->Bezeichnung9()},
+              std::pair{hints, game->Bezeichnung10()}}) {
             const qint64 delta = german::leadingNumber(after) - german::leadingNumber(before);
             ASSERT_TRUE(delta == 0 || delta == 1) << "step " << step;
         }

@@ -29,7 +29,11 @@ TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInBoardOrder)
 
 TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
 {
-    const struct { const char16_t *word; const char16_t *masked; } cases[] = {
+    const struct
+    {
+        const char16_t *word;
+        const char16_t *masked;
+    } cases[] = {
         {u"Autorennbahn", u" _ _ _ _ _ _ _ _ _ _ _ _"},
         {u"Schreibfüller", u" _ _ _ _ _ _ _ _ _ _ _ _ _"},
         {u"Blau-Weiß", u" _ _ _ _ - _ _ _ _"},
@@ -52,7 +56,7 @@ TEST_F(GameSetup, ClearsMissesDrawingAndSolutionButNotTheTallies)
     start({"Haus"});
     guess("XYQZJK"); // six misses
     ASSERT_EQ(game->MissCount(), 6);
-    guess("VWPO");    // ten: lost, and the new-word command set up the next game
+    guess("VWPO"); // ten: lost, and the new-word command set up the next game
     EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("1"));
 
     EXPECT_EQ(game->MissCount(), 0);
@@ -79,7 +83,12 @@ TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
 
 TEST(Placement, AQuarterOfTheFreeHeightAndATenthOfTheFreeWidthUnclamped)
 {
-    const struct { ScreenAndWindowTwips sizes; float left; float top; } cases[] = {
+    const struct
+    {
+        ScreenAndWindowTwips sizes;
+        float left;
+        float top;
+    } cases[] = {
         {{10000, 9000, 5000, 5000}, 500, 1000},
         {{19200, 16200, 7005, 5490}, 1219.5f, 2677.5f},
         {{4000, 3000, 5000, 5000}, -100, -500},

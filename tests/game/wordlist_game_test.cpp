@@ -7,17 +7,18 @@
 
 using WordListGame = GameTest;
 
-
 TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
 {
     game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
     game->LoadWordList();
-    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{box(
-                                  QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"),
-                                  QStringLiteral("Ladefehler"))}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{
+                  box(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"),
+                      QStringLiteral("Ladefehler"))}));
     QStringList expected = builtInWords();
-    std::sort(expected.begin(), expected.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     EXPECT_EQ(entriesOf(game->Liste2()), expected);
     EXPECT_EQ(game->Liste2().markedCount(), 0);
 
@@ -29,9 +30,17 @@ TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
 
 TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
 {
-    const struct { const char *name; QByteArray bytes; bool folder; const char *prompt; } cases[] = {
-        {"empty", "", false, "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
-        {"line ends only", "\r\n\r\n", false, "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool folder;
+        const char *prompt;
+    } cases[] = {
+        {"empty", "", false,
+         "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
+        {"line ends only", "\r\n\r\n", false,
+         "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
         {"a folder", "", true, "Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"},
     };
     for (const auto &c : cases) {
@@ -43,8 +52,9 @@ TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
         messages.shown.clear();
         Game g(GameServices{messages, random, own.dir(), {}});
         g.LoadWordList();
-        EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
-                                      box(QString::fromUtf8(c.prompt), QStringLiteral("Ladefehler"))}))
+        EXPECT_EQ(messages.shown,
+                  (std::vector<FakeMessageBox::Shown>{
+                      box(QString::fromUtf8(c.prompt), QStringLiteral("Ladefehler"))}))
             << c.name;
         EXPECT_EQ(g.Liste2().count(), 10) << c.name;
     }
@@ -70,10 +80,11 @@ TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
     EXPECT_TRUE(messages.shown.empty());
 
     game->DrawWord();
-    EXPECT_EQ(messages.shown, (std::vector<FakeMessageBox::Shown>{
-                                  box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt "
-                                                     "nun von vorn!\r"),
-                                      QStringLiteral("Wörterliste"))}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{
+                  box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt "
+                                     "nun von vorn!\r"),
+                      QStringLiteral("Wörterliste"))}));
     EXPECT_EQ(game->Liste2().markedCount(), 1);
     EXPECT_EQ(entriesOf(game->Liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
 }
@@ -133,5 +144,6 @@ TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Wörterliste"));
     EXPECT_TRUE(messages.shown[0].prompt.startsWith(
-        QStringLiteral("Datei 'ZARMEK.TXT' enthält mehr als 32767 Wörter.\rVerwendet werden die ersten 32767!\r")));
+        QStringLiteral("Datei 'ZARMEK.TXT' enthält mehr als 32767 Wörter.\rVerwendet werden die "
+                       "ersten 32767!\r")));
 }

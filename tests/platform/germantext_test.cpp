@@ -23,8 +23,12 @@ TEST(GermanText, BoardLettersAreTheThirtyLettersInBothCases)
 
 TEST(GermanText, TypedCharactersNameTheirBoardLetter)
 {
-    const struct { QChar typed; QChar letter; } cases[] = {
-        {u'a', u'A'}, {u'Z', u'Z'}, {u'ä', u'Ä'}, {u'Ö', u'Ö'}, {u'ü', u'Ü'},
+    const struct
+    {
+        QChar typed;
+        QChar letter;
+    } cases[] = {
+        {u'a', u'A'}, {u'Z', u'Z'},          {u'ä', u'Ä'},    {u'Ö', u'Ö'},    {u'ü', u'Ü'},
         {u'ß', u'ß'}, {QChar(0x1E9E), u'ß'}, {u'1', QChar()}, {u'é', QChar()}, {u' ', QChar()},
     };
     for (const auto &c : cases)
@@ -45,9 +49,14 @@ TEST(GermanText, CaseFreeSearchPairsUmlautsButNotSharpS)
 
 TEST(GermanText, LeadingNumberAndRaisedTally)
 {
-    const struct { const char *text; qint64 number; const char *raised; } cases[] = {
-        {"0", 0, "1"}, {"9", 9, "10"}, {"41", 41, "42"}, {"  7 Siege", 7, "8"},
-        {"abc", 0, "1"}, {"", 0, "1"}, {"-3", -3, "-2"}, {"+5", 5, "6"}, {"12.9", 12, "13"},
+    const struct
+    {
+        const char *text;
+        qint64 number;
+        const char *raised;
+    } cases[] = {
+        {"0", 0, "1"}, {"9", 9, "10"},   {"41", 41, "42"}, {"  7 Siege", 7, "8"}, {"abc", 0, "1"},
+        {"", 0, "1"},  {"-3", -3, "-2"}, {"+5", 5, "6"},   {"12.9", 12, "13"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(german::leadingNumber(QString::fromLatin1(c.text)), c.number) << c.text;

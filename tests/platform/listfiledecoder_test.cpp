@@ -6,7 +6,11 @@
 
 TEST(Windows1252, DecodesEveryByteAsTheCodePageDoes)
 {
-    const struct { unsigned char byte; char16_t expected; } cases[] = {
+    const struct
+    {
+        unsigned char byte;
+        char16_t expected;
+    } cases[] = {
         {0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8A, u'\u0160'},
         {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x96, u'\u2013'},
         {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'}, {0xC4, u'Ä'},
@@ -23,18 +27,23 @@ TEST(Windows1252, DecodesEveryByteAsTheCodePageDoes)
 
 TEST(Utf8Validator, AcceptsOnlyWellFormedUtf8FedInAnyPieces)
 {
-    const struct { QByteArray bytes; bool valid; bool nonAscii; } cases[] = {
+    const struct
+    {
+        QByteArray bytes;
+        bool valid;
+        bool nonAscii;
+    } cases[] = {
         {"plain ascii", true, false},
         {"Schreibf\xC3\xBCller", true, true},
         {"\xEF\xBB\xBFWort", true, true},
-        {"\xF0\x9F\x98\x80", true, true},          // four-byte sequence
-        {"f\xFCr", false, true},                    // Windows-1252 ü
-        {"\xC0\x80", false, true},                  // overlong NUL
-        {"\xE0\x80\xAF", false, true},              // overlong slash
-        {"\xED\xA0\x80", false, true},              // a surrogate
-        {"\xF4\x90\x80\x80", false, true},          // beyond U+10FFFF
-        {"\xC3", false, true},                      // cut short at the end
-        {"\x80", false, true},                      // stray continuation byte
+        {"\xF0\x9F\x98\x80", true, true},  // four-byte sequence
+        {"f\xFCr", false, true},           // Windows-1252 ü
+        {"\xC0\x80", false, true},         // overlong NUL
+        {"\xE0\x80\xAF", false, true},     // overlong slash
+        {"\xED\xA0\x80", false, true},     // a surrogate
+        {"\xF4\x90\x80\x80", false, true}, // beyond U+10FFFF
+        {"\xC3", false, true},             // cut short at the end
+        {"\x80", false, true},             // stray continuation byte
     };
     for (const auto &c : cases) {
         for (qsizetype split = 0; split <= c.bytes.size(); ++split) {

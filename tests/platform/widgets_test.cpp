@@ -70,7 +70,11 @@ TEST(QtMessageBox, OkBoxHasOneGermanButtonAndNoIcon)
 TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
 {
     QtMessageBox boxes([] { return nullptr; });
-    const struct { Qt::Key key; int result; } cases[] = {
+    const struct
+    {
+        Qt::Key key;
+        int result;
+    } cases[] = {
         {Qt::Key_Return, MessageBoxResult::No},
         {Qt::Key_Escape, MessageBoxResult::No},
     };
@@ -78,7 +82,8 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
         whenBoxOpens(
             [](QMessageBox *box) {
                 EXPECT_EQ(box->icon(), QMessageBox::Question);
-                EXPECT_EQ(buttonTexts(box), (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+                EXPECT_EQ(buttonTexts(box),
+                          (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
                 ASSERT_NE(box->defaultButton(), nullptr);
                 EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&Nein"));
             },

@@ -56,7 +56,8 @@ TEST_F(Info, OpensOnFirstUseAsTheDesignedFixedDialog)
     EXPECT_TRUE(text(InfoWindowLayout::Label::Bezeichnung6).contains(QStringLiteral("Freeware")));
     EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung7),
               QStringLiteral("Programmiert von RYF\r\nE-Mail: ryf@example.org"));
-    EXPECT_TRUE(text(InfoWindowLayout::Label::Bezeichnung8).contains(QStringLiteral("example.org")));
+    EXPECT_TRUE(
+        text(InfoWindowLayout::Label::Bezeichnung8).contains(QStringLiteral("example.org")));
 }
 
 TEST_F(Info, OkayTickCloseBoxAndEscapeAllHideTheSameWindow)
@@ -65,7 +66,7 @@ TEST_F(Info, OkayTickCloseBoxAndEscapeAllHideTheSameWindow)
     InfoWindow *info = openInfo();
     ASSERT_NE(info, nullptr);
     const std::function<void()> ways[] = {
-        [&] { clickAt(info->canvas(), QPoint(40, 175)); },   // "O k a y"
+        [&] { clickAt(info->canvas(), QPoint(40, 175)); }, // "O k a y"
         [&] { clickAt(info->tick(), QPoint(20, 20)); },
         [&] { info->close(); },
         [&] { QTest::keyClick(info, Qt::Key_Escape); },

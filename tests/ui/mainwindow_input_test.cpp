@@ -53,7 +53,12 @@ TEST_F(Input, SpaceGuessesTheFocusedLetterAndArrowsOnlyMove)
 TEST_F(Input, TypingALetterAnywhereGuessesIt)
 {
     open({"Schreibfüller"});
-    const struct { QWidget *target; Qt::Key key; const char16_t *text; } cases[] = {
+    const struct
+    {
+        QWidget *target;
+        Qt::Key key;
+        const char16_t *text;
+    } cases[] = {
         {w().letterBoard(), Qt::Key_E, u"e"},
         {w().button(Button::Bild1), Qt::Key_S, u"S"},
         {&w(), Qt::Key_Udiaeresis, u"ü"},
@@ -167,7 +172,8 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
     open({"Lesebuch"});
     clickLetter(u'E');
     for (const ButtonSpec &design : kButtons) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w().button(design.button));
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(w().button(design.button));
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf16(design.caption));
         EXPECT_EQ(iface->role(), QAccessible::Button);
@@ -178,7 +184,8 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
     QStringList letters;
     for (int i = 0; i < board->childCount(); ++i)
         letters << board->child(i)->text(QAccessible::Name);
-    EXPECT_TRUE(letters.contains(QStringLiteral("E, schon geraten"))) << letters.join(u'|').toStdString();
+    EXPECT_TRUE(letters.contains(QStringLiteral("E, schon geraten")))
+        << letters.join(u'|').toStdString();
     EXPECT_TRUE(letters.contains(QStringLiteral("X")));
 
     QAccessibleInterface *drawing = QAccessible::queryAccessibleInterface(w().canvas());

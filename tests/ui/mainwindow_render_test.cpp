@@ -80,7 +80,8 @@ TEST_F(Render, AfterSetupOnlyTheStripAndItsEdgeAreDrawn)
     EXPECT_EQ(at(image, 680, 3000), Colours::strip);
     EXPECT_EQ(at(image, 705, 3000), Colours::stripEdge);
     EXPECT_EQ(at(image, 5000, 2000), Colours::background);
-    for (const Probe &p : {kPost, kBeam, kBrace, kRope, kHangedHead, kHangedBody, kFreedHead, kFreedBody})
+    for (const Probe &p :
+         {kPost, kBeam, kBrace, kRope, kHangedHead, kHangedBody, kFreedHead, kFreedBody})
         expectColour(image, p, Colours::background);
     EXPECT_EQ(at(image, 4500, 5035), Colours::boardGreen);
     EXPECT_EQ(w().windowTitle(), QStringLiteral("RYF-Riviridovov"));
@@ -235,9 +236,14 @@ TEST(Fonts, TheTallyCaptionsFitTheirBoxes)
 {
     // The face stands in for the classic one; the captions must still fit.
     const QFontMetrics metrics(designFont(kWindowFontPoints));
-    const struct { const char16_t *text; int widthTwips; } captions[] = {
+    const struct
+    {
+        const char16_t *text;
+        int widthTwips;
+    } captions[] = {
         {u"Gewonnen:", 1095}, {u"Verloren:", 855}, {u"Tipp benötigt:", 1335},
-        {u"Ende", 495}, {u"Info", 495}, {u"Neu", 495}, {u"Tipp", 495}, {u"Liste", 495},
+        {u"Ende", 495},       {u"Info", 495},      {u"Neu", 495},
+        {u"Tipp", 495},       {u"Liste", 495},
     };
     for (const auto &c : captions)
         EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf16(c.text)), c.widthTwips / 15)

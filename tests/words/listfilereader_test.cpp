@@ -32,8 +32,14 @@ ListFileContent readBytes(const QByteArray &bytes)
 
 TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
 {
-    const struct { const char *name; QByteArray bytes; std::vector<QString> expected; } cases[] = {
-        {"two words around an empty CR LF line", "Wort\r\n\r\nZweites", words({u"Wort", u"Zweites"})},
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        std::vector<QString> expected;
+    } cases[] = {
+        {"two words around an empty CR LF line", "Wort\r\n\r\nZweites",
+         words({u"Wort", u"Zweites"})},
         {"a single blank is a word", " \r\n", words({u" "})},
         {"blanks stay as they are", "  Haus  \r\nMaus", words({u"  Haus  ", u"Maus"})},
         {"a repeated word gives two entries", "Haus\r\nHaus\r\n", words({u"Haus", u"Haus"})},
@@ -43,16 +49,25 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
         {"LF CR is two line ends", "eins\n\rzwei", words({u"eins", u"zwei"})},
         {"empty file", "", {}},
         {"line ends only", "\r\n\r\n\n\r", {}},
-        {"Windows-1252 umlauts", "Schreibf\xFCller\r\nGr\xF6\xDF" "e", words({u"Schreibfüller", u"Größe"})},
+        {"Windows-1252 umlauts",
+         "Schreibf\xFCller\r\nGr\xF6\xDF"
+         "e",
+         words({u"Schreibfüller", u"Größe"})},
         {"Windows-1252 0x80-0x9F", "\x80\x81\x8A\x9F", words({u"\u20AC\u0081\u0160\u0178"})},
-        {"UTF-8 with an umlaut", "Schreibf\xC3\xBCller\nStra\xC3\x9F" "e", words({u"Schreibfüller", u"Straße"})},
-        {"UTF-8 byte-order mark is dropped", "\xEF\xBB\xBFHaus\r\nB\xC3\xA4r", words({u"Haus", u"Bär"})},
+        {"UTF-8 with an umlaut",
+         "Schreibf\xC3\xBCller\nStra\xC3\x9F"
+         "e",
+         words({u"Schreibfüller", u"Straße"})},
+        {"UTF-8 byte-order mark is dropped", "\xEF\xBB\xBFHaus\r\nB\xC3\xA4r",
+         words({u"Haus", u"Bär"})},
         {"a line holding only the mark", "\xEF\xBB\xBF\r\nHaus\xC3\xA4", words({u"Hausä"})},
         {"a mark later on is a character", "B\xC3\xA4r\n\xEF\xBB\xBF\n\xEF\xBB\xBFHaus",
          words({u"Bär", u"\uFEFF", u"\uFEFFHaus"})},
         {"ASCII stays ASCII", "Haus", words({u"Haus"})},
         {"broken UTF-8 reads as Windows-1252", "\xC3\xBC\r\n\xFC", words({u"Ã¼", u"ü"})},
-        {"NUL bytes are characters", QByteArray("a\0b\r\nc", 6), {QString(QChar(u'a')) + QChar(0) + u'b', QStringLiteral("c")}},
+        {"NUL bytes are characters",
+         QByteArray("a\0b\r\nc", 6),
+         {QString(QChar(u'a')) + QChar(0) + u'b', QStringLiteral("c")}},
     };
     for (const auto &c : cases) {
         const ListFileContent content = readBytes(c.bytes);
@@ -65,7 +80,8 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
 
 TEST(ListFileReader, ParserGivesTheSameWordsWhateverThePieces)
 {
-    const QByteArray bytes = "\xEF\xBB\xBF" "eins\r\nzw\xC3\xB6lf\r\rdrei\ncr\r";
+    const QByteArray bytes = "\xEF\xBB\xBF"
+                             "eins\r\nzw\xC3\xB6lf\r\rdrei\ncr\r";
     ListFileParser whole;
     whole.feed(bytes.constData(), bytes.size());
     const std::vector<QString> expected = whole.finish().words;
@@ -105,7 +121,8 @@ TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
     const ListFileContent content =
         readBytes(longest + "\r\n" + tooLong + "\r\nkurz\r\n" + tooLong);
     ASSERT_TRUE(content.ok());
-    EXPECT_EQ(content.words, (std::vector<QString>{QString::fromLatin1(longest), QStringLiteral("kurz")}));
+    EXPECT_EQ(content.words,
+              (std::vector<QString>{QString::fromLatin1(longest), QStringLiteral("kurz")}));
     EXPECT_EQ(content.overlongLines, 2);
 }
 
@@ -131,16 +148,20 @@ TEST(ListFileReader, RefusesWhatIsNoReadableRegularFile)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.dir().mkdir(QStringLiteral("ORDNER.TXT")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.path(QStringLiteral("NULL.TXT"))));
-    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("nirgends")), folder.path(QStringLiteral("TOT.TXT"))));
+    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("nirgends")),
+                            folder.path(QStringLiteral("TOT.TXT"))));
 
     using Status = ListFileContent::Status;
-    const struct { const char *name; Status status; } cases[] = {
-        {"FEHLT.TXT", Status::Missing},
-        {"TOT.TXT", Status::Missing},
-        {"ORDNER.TXT", Status::NotRegularFile},
-        {"FIFO.TXT", Status::NotRegularFile},
+    const struct
+    {
+        const char *name;
+        Status status;
+    } cases[] = {
+        {"FEHLT.TXT", Status::Missing},         {"TOT.TXT", Status::Missing},
+        {"ORDNER.TXT", Status::NotRegularFile}, {"FIFO.TXT", Status::NotRegularFile},
         {"NULL.TXT", Status::NotRegularFile},
     };
     for (const auto &c : cases) {

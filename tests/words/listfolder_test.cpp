@@ -18,7 +18,8 @@ TEST(ListFolder, ListsVisibleTxtFilesOfAnyCaseSortedWithoutRegardToCase)
         folder.write(QString::fromUtf8(name), "Wort\r\n");
     folder.write(QStringLiteral("Ärger.TXT"), "Wort\r\n");
     ASSERT_TRUE(folder.dir().mkdir(QStringLiteral("ORDNER.TXT")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
 
     EXPECT_EQ(listFilesInFolder(folder.dir()),
               (QStringList{"-strich.TXT", "Alpha.txt", "beta.Txt", "mit Leer.TXT", "ZARMEK.TXT",

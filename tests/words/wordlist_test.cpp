@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(WordList, KeepsEntriesSortedWithoutRegardToCaseAndKeepsDuplicates)
 {
     WordList list;
     for (const char *w : {"birne", "Apfel", "apfel", "Zitrone", "Birne", "Apfel"})
         list.add(QString::fromLatin1(w));
-    EXPECT_EQ(entriesOf(list), (QStringList{"Apfel", "apfel", "Apfel", "birne", "Birne", "Zitrone"}));
+    EXPECT_EQ(entriesOf(list),
+              (QStringList{"Apfel", "apfel", "Apfel", "birne", "Birne", "Zitrone"}));
 
     WordList assigned;
     assigned.assign({"birne", "Apfel", "apfel", "Zitrone", "Birne", "Apfel"});

@@ -4,8 +4,8 @@
 // with the hint tally raised), empty, misses4, lost, won6, won0, chooser,
 // info (the information window).
 #include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
 #include "platform/messageboxservice.h"
+#include "platform/picturebutton.h"
 #include "platform/randomsource.h"
 #include "ui/infowindow.h"
 #include "ui/mainwindow.h"
