@@ -126,7 +126,7 @@ void BM_Guess(benchmark::State &state)
     const int f = Game::boardIndexOf(u'F'); // a hit that leaves the game open
     for (auto _ : state) {
         game.Liste1_Click(f);
-        benchmark::DoNotOptimize(game.MaskedWord().constData());
+        benchmark::DoNotOptimize(game.maskedWord().constData());
     }
 }
 BENCHMARK(BM_Guess)->Unit(benchmark::kNanosecond);

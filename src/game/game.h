@@ -68,23 +68,23 @@ public:
     // The board index of a board letter (capital, or ß), or -1.
     static int boardIndexOf(QChar letter);
 
-    const QString &CurrentWord() const { return m_CurrentWord; }
-    const QString &MaskedWord() const { return m_MaskedWord; }
-    int MissCount() const { return m_MissCount; }
+    const QString &currentWord() const { return m_CurrentWord; }
+    const QString &maskedWord() const { return m_MaskedWord; }
+    int missCount() const { return m_MissCount; }
     // True while position i (from 0) of the word is still hidden.
     bool isHidden(int i) const;
 
-    const std::vector<BoardItem> &Liste1() const { return m_Liste1; }
-    const WordList &Liste2() const { return m_Liste2; }
-    const QStringList &Datei1() const { return m_Datei1; }
+    const std::vector<BoardItem> &liste1() const { return m_Liste1; }
+    const WordList &liste2() const { return m_Liste2; }
+    const QStringList &datei1() const { return m_Datei1; }
     bool isDatei1Visible() const { return m_Datei1Visible; }
     bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
 
-    const QString &Bezeichnung1() const { return m_Bezeichnung1; }   // masked word
-    const QString &Bezeichnung2() const { return m_Bezeichnung2; }   // solution
-    const QString &Bezeichnung8() const { return m_Bezeichnung8; }   // won
-    const QString &Bezeichnung9() const { return m_Bezeichnung9; }   // lost
-    const QString &Bezeichnung10() const { return m_Bezeichnung10; } // hints
+    const QString &bezeichnung1() const { return m_Bezeichnung1; }   // masked word
+    const QString &bezeichnung2() const { return m_Bezeichnung2; }   // solution
+    const QString &bezeichnung8() const { return m_Bezeichnung8; }   // won
+    const QString &bezeichnung9() const { return m_Bezeichnung9; }   // lost
+    const QString &bezeichnung10() const { return m_Bezeichnung10; } // hints
 
     TwipsPosition startPosition() const { return m_startPosition; }
 

@@ -193,7 +193,7 @@ void MainWindow::buildWindowedElements()
     m_chooser->setGeometry(toPixels(kChooser));
     m_chooser->setFont(designFont(kChooserFontPoints));
     m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
-    m_chooser->addItems(m_game->Datei1());
+    m_chooser->addItems(m_game->datei1());
     m_chooser->hide();
     setTabOrder(previous, m_chooser);
     connect(m_chooser, &ChooserList::fileChosen, this,
@@ -250,7 +250,7 @@ void MainWindow::guessLetter(int row)
 
 QString MainWindow::spokenMaskedWord() const
 {
-    const QString &word = m_game->CurrentWord();
+    const QString &word = m_game->currentWord();
     QStringList parts;
     for (int i = 0; i < word.size(); ++i) {
         if (m_game->isHidden(i))
@@ -268,17 +268,17 @@ QString MainWindow::spokenMaskedWord() const
 void MainWindow::showGameState()
 {
     const Game &game = *m_game;
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung1), game.Bezeichnung1());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung1), game.bezeichnung1());
     m_canvas->setAccessibleText(canvasId(Label::Bezeichnung1), spokenMaskedWord());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung2), game.Bezeichnung2());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung8), game.Bezeichnung8());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung9), game.Bezeichnung9());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung10), game.Bezeichnung10());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung2), game.bezeichnung2());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung8), game.bezeichnung8());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung9), game.bezeichnung9());
+    m_canvas->setLabelText(canvasId(Label::Bezeichnung10), game.bezeichnung10());
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);
         m_canvas->setElementVisible(canvasId(element), game.isShown(element));
     }
-    m_board->showItems(game.Liste1());
+    m_board->showItems(game.liste1());
     if (m_chooser->isHidden() == game.isDatei1Visible()) {
         const bool hadFocus = m_chooser->hasFocus();
         m_chooser->setVisible(game.isDatei1Visible());

@@ -31,15 +31,15 @@ Snapshot snapshot(const Game &g)
 {
     Snapshot s{{},
                {},
-               g.CurrentWord(),
-               g.MaskedWord(),
-               g.MissCount(),
-               g.Bezeichnung8(),
-               g.Bezeichnung9(),
-               g.Bezeichnung10()};
-    for (int i = 0; i < g.Liste2().count(); ++i) {
-        s.entries << g.Liste2().text(i);
-        s.marks.push_back(g.Liste2().isMarked(i));
+               g.currentWord(),
+               g.maskedWord(),
+               g.missCount(),
+               g.bezeichnung8(),
+               g.bezeichnung9(),
+               g.bezeichnung10()};
+    for (int i = 0; i < g.liste2().count(); ++i) {
+        s.entries << g.liste2().text(i);
+        s.marks.push_back(g.liste2().isMarked(i));
     }
     return s;
 }
@@ -82,7 +82,7 @@ protected:
 
     void choose(const QString &name)
     {
-        const int index = static_cast<int>(game->Datei1().indexOf(name));
+        const int index = static_cast<int>(game->datei1().indexOf(name));
         ASSERT_GE(index, 0) << name;
         game->Datei1_Click(index);
     }
@@ -107,28 +107,28 @@ TEST_F(Chooser, AChosenFileBecomesTheListAndANewGameStartsSilently)
     choose("TIERE.TXT");
     EXPECT_FALSE(game->isDatei1Visible());
     QStringList entries;
-    for (int i = 0; i < game->Liste2().count(); ++i)
-        entries << game->Liste2().text(i);
+    for (int i = 0; i < game->liste2().count(); ++i)
+        entries << game->liste2().text(i);
     EXPECT_EQ(entries, (QStringList{"Hund", "Katze", "Maus"}));
-    EXPECT_EQ(game->Liste2().markedCount(), 1);
-    EXPECT_TRUE(entries.contains(game->CurrentWord()));
-    EXPECT_TRUE(game->Liste2().isMarked(static_cast<int>(entries.indexOf(game->CurrentWord()))));
-    EXPECT_EQ(game->MissCount(), 0);
-    EXPECT_FALSE(game->MaskedWord().contains(u'A'));
+    EXPECT_EQ(game->liste2().markedCount(), 1);
+    EXPECT_TRUE(entries.contains(game->currentWord()));
+    EXPECT_TRUE(game->liste2().isMarked(static_cast<int>(entries.indexOf(game->currentWord()))));
+    EXPECT_EQ(game->missCount(), 0);
+    EXPECT_FALSE(game->maskedWord().contains(u'A'));
     EXPECT_TRUE(messages.shown.empty());
     // The tallies are the run's, not the list's.
-    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("1"));
+    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("1"));
 }
 
 TEST_F(Chooser, ChoosingTheStartUpListReloadsItWithEveryMarkCleared)
 {
     startWithFiles({});
     game->Bild4_Click(); // both words used now
-    ASSERT_EQ(game->Liste2().markedCount(), 2);
+    ASSERT_EQ(game->liste2().markedCount(), 2);
     messages.shown.clear();
     choose("ZARMEK.TXT");
-    EXPECT_EQ(game->Liste2().count(), 2);
-    EXPECT_EQ(game->Liste2().markedCount(), 1);
+    EXPECT_EQ(game->liste2().count(), 2);
+    EXPECT_EQ(game->liste2().markedCount(), 1);
     EXPECT_TRUE(messages.shown.empty()) << "a fresh list never starts over";
 }
 
@@ -136,7 +136,7 @@ TEST_F(Chooser, TheFileListIsReadOnceWhenTheWindowIsCreated)
 {
     startWithFiles({{"ALT.TXT", "Wort"}});
     folder.write(QStringLiteral("NEU.TXT"), "Wort");
-    EXPECT_EQ(game->Datei1(), (QStringList{"ALT.TXT", "ZARMEK.TXT"}));
+    EXPECT_EQ(game->datei1(), (QStringList{"ALT.TXT", "ZARMEK.TXT"}));
 }
 
 TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
@@ -166,9 +166,9 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
         game->Bild3_Click();
         choose(QString::fromUtf8(c.name));
         EXPECT_FALSE(game->isDatei1Visible());
-        EXPECT_GT(game->Liste2().count(), 0);
-        EXPECT_EQ(game->Liste2().markedCount(), 1);
-        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_GT(game->liste2().count(), 0);
+        EXPECT_EQ(game->liste2().markedCount(), 1);
+        EXPECT_EQ(game->missCount(), 0);
         EXPECT_EQ(messages.shown.size(), c.told ? 1u : 0u);
     }
 }
@@ -244,7 +244,7 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
         messages.shown.clear();
         // The game goes on as before.
         guess("H");
-        EXPECT_EQ(game->MaskedWord(), QStringLiteral(" H a _ _"));
+        EXPECT_EQ(game->maskedWord(), QStringLiteral(" H a _ _"));
         QFile::remove(folder.path(QStringLiteral("LISTE.TXT")));
         QDir(folder.path(QStringLiteral("LISTE.TXT"))).removeRecursively();
     }
@@ -303,7 +303,7 @@ TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
         EXPECT_EQ(openDescriptors(), descriptors);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Ladefehler"));
-        EXPECT_EQ(g.Liste2().count(), 10);
-        EXPECT_EQ(g.MaskedWord().size(), 2 * g.CurrentWord().size());
+        EXPECT_EQ(g.liste2().count(), 10);
+        EXPECT_EQ(g.maskedWord().size(), 2 * g.currentWord().size());
     }
 }

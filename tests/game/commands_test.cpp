@@ -8,11 +8,11 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
 {
     start({"Lesebuch"});
     guess("EX");
-    const QString masked = game->MaskedWord();
+    const QString masked = game->maskedWord();
     random.script({0.0, 0.99, 0.5});
     std::vector<QString> talliesWhileOpen;
     messages.onShow = [&](const FakeMessageBox::Shown &) {
-        talliesWhileOpen.push_back(game->Bezeichnung10());
+        talliesWhileOpen.push_back(game->bezeichnung10());
     };
     game->Bild5_Click();
     game->Bild5_Click();
@@ -25,9 +25,9 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
                   box(QStringLiteral("Das Wort enthält ein:  b\r"), QStringLiteral("T i p p")),
               }));
     EXPECT_EQ(talliesWhileOpen, (std::vector<QString>{"0", "1", "2"}));
-    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("3"));
-    EXPECT_EQ(game->MaskedWord(), masked);
-    EXPECT_EQ(game->MissCount(), 1);
+    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("3"));
+    EXPECT_EQ(game->maskedWord(), masked);
+    EXPECT_EQ(game->missCount(), 1);
 }
 
 TEST_F(Commands, HintChancesFollowHowOftenACharacterOccurs)
@@ -42,7 +42,7 @@ TEST_F(Commands, HintChancesFollowHowOftenACharacterOccurs)
     EXPECT_NEAR(named[u'A'], kHints / 4, kHints / 50);
     EXPECT_NEAR(named[u'n'], kHints / 2, kHints / 50);
     EXPECT_NEAR(named[u'a'], kHints / 4, kHints / 50);
-    EXPECT_EQ(game->Bezeichnung10(), QString::number(kHints));
+    EXPECT_EQ(game->bezeichnung10(), QString::number(kHints));
 
     start({"Q"});
     messages.onShow = nullptr;
@@ -56,20 +56,20 @@ TEST_F(Commands, NewWordSetsUpTheNextGameBeforeItsMessage)
 {
     start({"Haus", "Maus"});
     guess("HXY");
-    const QString first = game->CurrentWord();
+    const QString first = game->currentWord();
     QString maskedWhileOpen;
-    messages.onShow = [&](const FakeMessageBox::Shown &) { maskedWhileOpen = game->MaskedWord(); };
+    messages.onShow = [&](const FakeMessageBox::Shown &) { maskedWhileOpen = game->maskedWord(); };
     game->Bild4_Click();
 
-    EXPECT_NE(game->CurrentWord(), first);
+    EXPECT_NE(game->currentWord(), first);
     EXPECT_EQ(maskedWhileOpen, QStringLiteral(" _ _ _ _"));
-    EXPECT_EQ(game->MissCount(), 0);
+    EXPECT_EQ(game->missCount(), 0);
     EXPECT_EQ(
         messages.shown,
         (std::vector<FakeMessageBox::Shown>{box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
                                                 QStringLiteral("RYF-Riviridovov"))}));
-    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
-    EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
 
     // The list is used up now: the start-over message comes first.
     messages.shown.clear();
@@ -86,7 +86,7 @@ TEST_F(Commands, QuitAsksAndEndsOnlyOnYes)
 {
     start({"Haus"});
     guess("HX");
-    const QString masked = game->MaskedWord();
+    const QString masked = game->maskedWord();
     const struct
     {
         int answer;
@@ -105,7 +105,7 @@ TEST_F(Commands, QuitAsksAndEndsOnlyOnYes)
                       box(QStringLiteral("Das Riviridovov jetzt beenden?\r"),
                           QStringLiteral("Programmende"), 292)}));
         EXPECT_EQ(endRequests, c.ends);
-        EXPECT_EQ(game->MaskedWord(), masked);
-        EXPECT_EQ(game->MissCount(), 1);
+        EXPECT_EQ(game->maskedWord(), masked);
+        EXPECT_EQ(game->missCount(), 1);
     }
 }

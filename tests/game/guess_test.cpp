@@ -25,10 +25,10 @@ TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
     for (const auto &c : cases) {
         start({QString::fromUtf16(c.word)});
         guess(QString::fromUtf16(c.letters));
-        EXPECT_EQ(game->MaskedWord(), QString::fromUtf16(c.masked))
+        EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked))
             << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
-        EXPECT_EQ(game->Bezeichnung1(), game->MaskedWord());
-        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_EQ(game->bezeichnung1(), game->maskedWord());
+        EXPECT_EQ(game->missCount(), 0);
         EXPECT_TRUE(messages.shown.empty());
     }
 }
@@ -38,30 +38,30 @@ TEST_F(Guess, MarksTheLetterAndCountsARepeatedMissAgain)
     start({"Lesebuch"});
     const int x = Game::boardIndexOf(u'X');
     game->Liste1_Click(x);
-    EXPECT_TRUE(game->Liste1()[x].marked);
-    EXPECT_EQ(game->MissCount(), 1);
+    EXPECT_TRUE(game->liste1()[x].marked);
+    EXPECT_EQ(game->missCount(), 1);
     game->Liste1_Click(x);
-    EXPECT_TRUE(game->Liste1()[x].marked);
-    EXPECT_EQ(game->MissCount(), 2);
+    EXPECT_TRUE(game->liste1()[x].marked);
+    EXPECT_EQ(game->missCount(), 2);
     EXPECT_TRUE(game->isShown(DrawingElement::Figur3));
 
     guess("E");
-    const QString afterHit = game->MaskedWord();
+    const QString afterHit = game->maskedWord();
     guess("E");
-    EXPECT_EQ(game->MaskedWord(), afterHit);
-    EXPECT_EQ(game->MissCount(), 2);
+    EXPECT_EQ(game->maskedWord(), afterHit);
+    EXPECT_EQ(game->missCount(), 2);
 }
 
 TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
 {
     start({"Lesebuch", "Haus"});
-    const QString word = game->CurrentWord();
+    const QString word = game->currentWord();
     const QString misses = QStringLiteral("QWXYZJKPÖÄ"); // in neither word
     std::vector<DrawingElement> stages(kMissStages.begin(), kMissStages.end());
 
     for (int n = 1; n <= 9; ++n) {
         guess(misses.mid(n - 1, 1));
-        EXPECT_EQ(game->MissCount(), n);
+        EXPECT_EQ(game->missCount(), n);
         for (int s = 0; s < 10; ++s)
             EXPECT_EQ(game->isShown(stages[s]), s < n) << "after miss " << n << ", stage " << s + 1;
     }
@@ -74,10 +74,10 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
         if (shown.prompt != GameTexts::kLost)
             return;
         checkedWhileOpen = true;
-        EXPECT_EQ(game->MissCount(), 10);
+        EXPECT_EQ(game->missCount(), 10);
         EXPECT_TRUE(game->isShown(DrawingElement::Linie5));
-        EXPECT_EQ(game->Bezeichnung2(), word);
-        EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("1"));
+        EXPECT_EQ(game->bezeichnung2(), word);
+        EXPECT_EQ(game->bezeichnung9(), QStringLiteral("1"));
     };
     guess(misses.mid(9, 1));
     EXPECT_TRUE(checkedWhileOpen);
@@ -89,11 +89,11 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
               }));
     // The next game is set up by the new-word command and nothing of the
     // lost one is carried over.
-    EXPECT_NE(game->CurrentWord(), word);
-    EXPECT_EQ(game->MissCount(), 0);
-    EXPECT_TRUE(game->Bezeichnung2().isEmpty());
-    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
-    for (const BoardItem &item : game->Liste1())
+    EXPECT_NE(game->currentWord(), word);
+    EXPECT_EQ(game->missCount(), 0);
+    EXPECT_TRUE(game->bezeichnung2().isEmpty());
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    for (const BoardItem &item : game->liste1())
         EXPECT_FALSE(item.marked);
 }
 
@@ -102,11 +102,11 @@ TEST_F(Guess, TheLosingLetterIsNotUncoveredInTheNextGame)
     // "Ä" is the tenth miss on "Haus" and the only letter of the next word.
     random.scriptIndex(0, 2); // "Haus" sorts before "Ä"
     start({"Haus", "Ä"});
-    ASSERT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+    ASSERT_EQ(game->currentWord(), QStringLiteral("Haus"));
     guess("QWXYZJKPÖÄ");
-    EXPECT_EQ(game->CurrentWord(), QStringLiteral("Ä"));
-    EXPECT_EQ(game->MaskedWord(), QStringLiteral(" _"));
-    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->currentWord(), QStringLiteral("Ä"));
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" _"));
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
     EXPECT_EQ(messages.shown.size(), 2u);
 }
 
@@ -114,9 +114,9 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
 {
     for (const int missesFirst : {0, 6, 9}) {
         start({"Oma", "Opa"});
-        const QString word = game->CurrentWord();
+        const QString word = game->currentWord();
         guess(QStringLiteral("QWXYZJKLÖ").left(missesFirst));
-        ASSERT_EQ(game->MissCount(), missesFirst);
+        ASSERT_EQ(game->missCount(), missesFirst);
 
         bool checkedWhileOpen = false;
         messages.onShow = [&](const FakeMessageBox::Shown &shown) {
@@ -127,8 +127,8 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
                 EXPECT_TRUE(game->isShown(e));
             for (int s = 0; s < 10; ++s)
                 EXPECT_EQ(game->isShown(kMissStages[s]), s < missesFirst);
-            EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("1"));
-            EXPECT_FALSE(game->MaskedWord().contains(u'_'));
+            EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+            EXPECT_FALSE(game->maskedWord().contains(u'_'));
         };
         guess(word.toUpper());
         EXPECT_TRUE(checkedWhileOpen) << missesFirst;
@@ -136,10 +136,10 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
         EXPECT_EQ(messages.shown[0],
                   box(QStringLiteral("Du hast gewonnen!\r"), QStringLiteral("Riviridovov")));
         // The next game follows at once.
-        EXPECT_EQ(game->MissCount(), 0);
+        EXPECT_EQ(game->missCount(), 0);
         EXPECT_EQ(shownCount(), 2);
-        EXPECT_NE(game->CurrentWord(), word);
-        EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("0"));
+        EXPECT_NE(game->currentWord(), word);
+        EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
         messages.onShow = nullptr;
     }
 }
@@ -157,11 +157,11 @@ TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
         if (letters.isEmpty()) {
             // Nothing to guess: the first guess, a miss, cannot win it.
             guess("Q");
-            EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
+            EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
             continue;
         }
         guess(letters);
-        EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("1")) << QString::fromUtf16(word);
+        EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1")) << QString::fromUtf16(word);
     }
 }
 
@@ -170,8 +170,8 @@ TEST_F(Guess, AClickThatNamesNoLetterIsIgnored)
     start({"Haus"});
     for (const int index : {-1, 30, 1000}) {
         game->Liste1_Click(index);
-        EXPECT_EQ(game->MissCount(), 0);
-        EXPECT_EQ(game->MaskedWord(), QStringLiteral(" _ _ _ _"));
+        EXPECT_EQ(game->missCount(), 0);
+        EXPECT_EQ(game->maskedWord(), QStringLiteral(" _ _ _ _"));
     }
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -15,17 +15,17 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
     folder.write(QStringLiteral("LEER.TXT"), "\r\n");
     start({"x_y", "Blau-Weiß", "Café", " ", "GROẞ", "Ä", "a", "Donaudampfschifffahrt",
            "  zwei  Blanks ", "1-2-3", "Ölß", "Haus", "Haus", QString(300, u'q')});
-    const QStringList chooserFiles = game->Datei1();
+    const QStringList chooserFiles = game->datei1();
 
     std::mt19937 steps(2026);
     long wins = 0;
     long losses = 0;
     for (long step = 0; step < 100000; ++step) {
-        const QString won = game->Bezeichnung8();
-        const QString lost = game->Bezeichnung9();
-        const QString hints = game->Bezeichnung10();
-        const bool listUsedUp = game->Liste2().markedCount() == game->Liste2().count();
-        const int missesBefore = game->MissCount();
+        const QString won = game->bezeichnung8();
+        const QString lost = game->bezeichnung9();
+        const QString hints = game->bezeichnung10();
+        const bool listUsedUp = game->liste2().markedCount() == game->liste2().count();
+        const int missesBefore = game->missCount();
         messages.shown.clear();
 
         std::vector<QString> expectedTitles;
@@ -33,12 +33,12 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
         if (action < 80) {
             const int index = static_cast<int>(steps() % 32) - 1; // -1 and 30 name no letter
             game->Liste1_Click(index);
-            if (game->Bezeichnung8() != won) {
+            if (game->bezeichnung8() != won) {
                 ++wins;
                 expectedTitles = {GameTexts::kGameTitle};
                 if (listUsedUp)
                     expectedTitles.push_back(GameTexts::kListTitle);
-            } else if (game->Bezeichnung9() != lost) {
+            } else if (game->bezeichnung9() != lost) {
                 ++losses;
                 EXPECT_EQ(missesBefore, 9);
                 expectedTitles = {GameTexts::kGameTitle};
@@ -46,7 +46,7 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
                     expectedTitles.push_back(GameTexts::kListTitle);
                 expectedTitles.push_back(GameTexts::kWindowTitle);
             } else if (index < 0 || index >= 30) {
-                EXPECT_EQ(game->MissCount(), missesBefore);
+                EXPECT_EQ(game->missCount(), missesBefore);
             }
         } else if (action < 85) {
             game->Bild5_Click();
@@ -75,8 +75,8 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
         ASSERT_EQ(titles, expectedTitles) << "step " << step;
         // Tallies never fall and rise by one at the most.
         for (const auto &[before, after] :
-             {std::pair{won, game->Bezeichnung8()}, std::pair{lost, game->Bezeichnung9()},
-              std::pair{hints, game->Bezeichnung10()}}) {
+             {std::pair{won, game->bezeichnung8()}, std::pair{lost, game->bezeichnung9()},
+              std::pair{hints, game->bezeichnung10()}}) {
             const qint64 delta = german::leadingNumber(after) - german::leadingNumber(before);
             ASSERT_TRUE(delta == 0 || delta == 1) << "step " << step;
         }

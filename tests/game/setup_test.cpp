@@ -11,17 +11,17 @@ TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInBoardOrder)
     game->NewGame();
 
     const QString order = QStringLiteral("APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß");
-    ASSERT_EQ(game->Liste1().size(), 30u);
+    ASSERT_EQ(game->liste1().size(), 30u);
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(game->Liste1()[i].text, QLatin1Char(' ') + order[i] + QLatin1Char(' '));
-        EXPECT_FALSE(game->Liste1()[i].marked) << i;
+        EXPECT_EQ(game->liste1()[i].text, QLatin1Char(' ') + order[i] + QLatin1Char(' '));
+        EXPECT_FALSE(game->liste1()[i].marked) << i;
     }
     // Two to a column: the top row reads A-O, the bottom row P-ß.
     QString top;
     QString bottom;
     for (int column = 0; column < 15; ++column) {
-        top += game->Liste1()[2 * column].text.at(1);
-        bottom += game->Liste1()[2 * column + 1].text.at(1);
+        top += game->liste1()[2 * column].text.at(1);
+        bottom += game->liste1()[2 * column + 1].text.at(1);
     }
     EXPECT_EQ(top, QStringLiteral("ABCDEFGHIJKLMNO"));
     EXPECT_EQ(bottom, QStringLiteral("PQRSTUVWXYZÄÖÜß"));
@@ -44,10 +44,10 @@ TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
     };
     for (const auto &c : cases) {
         start({QString::fromUtf16(c.word)});
-        EXPECT_EQ(game->CurrentWord(), QString::fromUtf16(c.word));
-        EXPECT_EQ(game->MaskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word);
-        EXPECT_EQ(game->MaskedWord().size(), 2 * game->CurrentWord().size());
-        EXPECT_EQ(game->Bezeichnung1(), game->MaskedWord());
+        EXPECT_EQ(game->currentWord(), QString::fromUtf16(c.word));
+        EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word);
+        EXPECT_EQ(game->maskedWord().size(), 2 * game->currentWord().size());
+        EXPECT_EQ(game->bezeichnung1(), game->maskedWord());
     }
 }
 
@@ -55,17 +55,17 @@ TEST_F(GameSetup, ClearsMissesDrawingAndSolutionButNotTheTallies)
 {
     start({"Haus"});
     guess("XYQZJK"); // six misses
-    ASSERT_EQ(game->MissCount(), 6);
+    ASSERT_EQ(game->missCount(), 6);
     guess("VWPO"); // ten: lost, and the new-word command set up the next game
-    EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("1"));
+    EXPECT_EQ(game->bezeichnung9(), QStringLiteral("1"));
 
-    EXPECT_EQ(game->MissCount(), 0);
-    EXPECT_TRUE(game->Bezeichnung2().isEmpty());
+    EXPECT_EQ(game->missCount(), 0);
+    EXPECT_TRUE(game->bezeichnung2().isEmpty());
     EXPECT_EQ(shownCount(), 2); // the strip and its edge line only
     EXPECT_TRUE(game->isShown(DrawingElement::Figur8));
     EXPECT_TRUE(game->isShown(DrawingElement::Linie11));
-    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
-    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("0"));
 }
 
 TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
@@ -74,11 +74,11 @@ TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
     start({"Haus"});
     EXPECT_GE(random.m_seededWith, 0.0);
     EXPECT_LT(random.m_seededWith, 86400.0);
-    EXPECT_EQ(game->Datei1(), (QStringList{"andere.txt", "ZARMEK.TXT"}));
+    EXPECT_EQ(game->datei1(), (QStringList{"andere.txt", "ZARMEK.TXT"}));
     EXPECT_FALSE(game->isDatei1Visible());
-    EXPECT_EQ(game->Bezeichnung8(), QStringLiteral("0"));
-    EXPECT_EQ(game->Bezeichnung9(), QStringLiteral("0"));
-    EXPECT_EQ(game->Bezeichnung10(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
+    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("0"));
 }
 
 TEST(Placement, AQuarterOfTheFreeHeightAndATenthOfTheFreeWidthUnclamped)

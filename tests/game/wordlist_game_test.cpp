@@ -19,13 +19,13 @@ TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
     std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    EXPECT_EQ(entriesOf(game->Liste2()), expected);
-    EXPECT_EQ(game->Liste2().markedCount(), 0);
+    EXPECT_EQ(entriesOf(game->liste2()), expected);
+    EXPECT_EQ(game->liste2().markedCount(), 0);
 
     messages.shown.clear();
     game->DrawWord();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(builtInWords().contains(game->CurrentWord()));
+    EXPECT_TRUE(builtInWords().contains(game->currentWord()));
 }
 
 TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
@@ -56,7 +56,7 @@ TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
                   (std::vector<FakeMessageBox::Shown>{
                       box(QString::fromUtf8(c.prompt), QStringLiteral("Ladefehler"))}))
             << c.name;
-        EXPECT_EQ(g.Liste2().count(), 10) << c.name;
+        EXPECT_EQ(g.liste2().count(), 10) << c.name;
     }
 }
 
@@ -64,17 +64,17 @@ TEST_F(WordListGame, ALowerCaseListFileNameIsFoundToo)
 {
     folder.write(QStringLiteral("zarmek.txt"), "Apfel\r\nBirne");
     startWithFolderAsItIs();
-    EXPECT_EQ(entriesOf(game->Liste2()), (QStringList{"Apfel", "Birne"}));
+    EXPECT_EQ(entriesOf(game->liste2()), (QStringList{"Apfel", "Birne"}));
 }
 
 TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
 {
     start({"eins", "zwei", "drei", "vier", "fünf"}); // the first draw is the start-up's
-    std::set<QString> drawn{game->CurrentWord()};
+    std::set<QString> drawn{game->currentWord()};
     for (int i = 1; i < 5; ++i) {
         game->DrawWord();
-        drawn.insert(game->CurrentWord());
-        EXPECT_EQ(game->Liste2().markedCount(), i + 1);
+        drawn.insert(game->currentWord());
+        EXPECT_EQ(game->liste2().markedCount(), i + 1);
     }
     EXPECT_EQ(drawn.size(), 5u);
     EXPECT_TRUE(messages.shown.empty());
@@ -85,17 +85,17 @@ TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
                   box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt "
                                      "nun von vorn!\r"),
                       QStringLiteral("Wörterliste"))}));
-    EXPECT_EQ(game->Liste2().markedCount(), 1);
-    EXPECT_EQ(entriesOf(game->Liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
+    EXPECT_EQ(game->liste2().markedCount(), 1);
+    EXPECT_EQ(entriesOf(game->liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
 }
 
 TEST_F(WordListGame, ASingleEntryIsDrawnSilentlyThenWithTheStartOverEachTime)
 {
     start({"Haus"});
-    EXPECT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+    EXPECT_EQ(game->currentWord(), QStringLiteral("Haus"));
     for (int i = 1; i <= 3; ++i) {
         game->DrawWord();
-        EXPECT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
+        EXPECT_EQ(game->currentWord(), QStringLiteral("Haus"));
         EXPECT_EQ(messages.shown.size(), std::size_t(i));
         EXPECT_EQ(messages.shown.back().title, QStringLiteral("Wörterliste"));
     }
@@ -105,8 +105,8 @@ TEST_F(WordListGame, ARepeatedWordCanBeDrawnTwiceInOnePass)
 {
     start({"Haus", "Haus"});
     game->DrawWord();
-    EXPECT_EQ(game->CurrentWord(), QStringLiteral("Haus"));
-    EXPECT_EQ(game->Liste2().markedCount(), 2);
+    EXPECT_EQ(game->currentWord(), QStringLiteral("Haus"));
+    EXPECT_EQ(game->liste2().markedCount(), 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(WordListGame, TheDrawRejectsUsedEntriesAndTakesTheFirstUnusedOne)
     game->DrawWord(); // three of four are used now
     int unused = -1;
     for (int i = 0; i < 4; ++i)
-        if (!game->Liste2().isMarked(i))
+        if (!game->liste2().isMarked(i))
             unused = i;
     ASSERT_GE(unused, 0);
     const int used = (unused + 1) % 4;
@@ -127,8 +127,8 @@ TEST_F(WordListGame, TheDrawRejectsUsedEntriesAndTakesTheFirstUnusedOne)
     random.taken = 0;
     game->DrawWord();
     EXPECT_EQ(random.taken, 3);
-    EXPECT_EQ(game->CurrentWord(), game->Liste2().text(unused));
-    EXPECT_EQ(game->Liste2().markedCount(), 4);
+    EXPECT_EQ(game->currentWord(), game->liste2().text(unused));
+    EXPECT_EQ(game->liste2().markedCount(), 4);
 }
 
 TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
@@ -140,7 +140,7 @@ TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
     folder.write(QStringLiteral("ZARMEK.TXT"), bytes);
     game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
     game->Form_Load({});
-    EXPECT_EQ(game->Liste2().count(), 32767);
+    EXPECT_EQ(game->liste2().count(), 32767);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Wörterliste"));
     EXPECT_TRUE(messages.shown[0].prompt.startsWith(

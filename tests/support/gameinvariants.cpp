@@ -5,17 +5,17 @@
 
 std::string gameInvariantViolation(const Game &g)
 {
-    if (g.Liste1().size() != 30)
+    if (g.liste1().size() != 30)
         return "the board does not hold 30 letters";
     for (int i = 0; i < 30; ++i) {
-        if (g.Liste1()[i].text != QLatin1Char(' ') + Game::boardLetterOrder()[i] + QLatin1Char(' '))
+        if (g.liste1()[i].text != QLatin1Char(' ') + Game::boardLetterOrder()[i] + QLatin1Char(' '))
             return "board item " + std::to_string(i) + " has the wrong text";
     }
     // A loss always sets up the next game, so ten misses never remain.
-    if (g.MissCount() < 0 || g.MissCount() >= Game::kLossLimit)
-        return "miss count " + std::to_string(g.MissCount());
+    if (g.missCount() < 0 || g.missCount() >= Game::kLossLimit)
+        return "miss count " + std::to_string(g.missCount());
     for (int s = 0; s < 10; ++s) {
-        if (g.isShown(kMissStages[s]) != (s < g.MissCount()))
+        if (g.isShown(kMissStages[s]) != (s < g.missCount()))
             return "miss stage " + std::to_string(s + 1) + " does not match the miss count";
     }
     for (const DrawingElement e : kWinFigure) {
@@ -23,13 +23,13 @@ std::string gameInvariantViolation(const Game &g)
             return "the win figure is left standing";
     }
 
-    const QString &word = g.CurrentWord();
-    const QString &masked = g.MaskedWord();
+    const QString &word = g.currentWord();
+    const QString &masked = g.maskedWord();
     if (word.isEmpty())
         return "no word";
     if (masked.size() != 2 * word.size())
         return "the masked word is not two characters per character";
-    if (g.Bezeichnung1() != masked)
+    if (g.bezeichnung1() != masked)
         return "the masked word field shows something else";
     bool hidden = false;
     bool guessable = false;
@@ -47,8 +47,8 @@ std::string gameInvariantViolation(const Game &g)
     if (hidden != guessable)
         return "a won game is left standing";
 
-    for (int i = 0; i < g.Liste2().count(); ++i) {
-        if (g.Liste2().text(i) == word && g.Liste2().isMarked(i))
+    for (int i = 0; i < g.liste2().count(); ++i) {
+        if (g.liste2().text(i) == word && g.liste2().isMarked(i))
             return {};
     }
     return "the drawn word is not a marked entry of the list";

@@ -107,7 +107,7 @@ TEST_F(Info, TheGameGoesOnWhileItIsOpen)
     ASSERT_NE(info, nullptr);
     clickLetter(u'E');
     clickLetter(u'X');
-    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_TRUE(info->isVisible());
     clickAt(w().button(Button::Bild2), QPoint(16, 16)); // to the front again, no second window

@@ -20,7 +20,7 @@ TEST_F(Input, EachClickOnALetterIsExactlyOneGuess)
 
     clickLetter(u'X');
     clickLetter(u'X'); // guessed again: a second miss, and still marked
-    EXPECT_EQ(w().game().MissCount(), 2);
+    EXPECT_EQ(w().game().missCount(), 2);
     EXPECT_TRUE(w().letterBoard()->item(Game::boardIndexOf(u'X'))->isSelected());
     EXPECT_TRUE(shown(DrawingElement::Figur3));
     EXPECT_FALSE(shown(DrawingElement::Linie6));
@@ -28,7 +28,7 @@ TEST_F(Input, EachClickOnALetterIsExactlyOneGuess)
     // Beside the items (the strip under the second row) names no letter.
     LetterBoard *board = w().letterBoard();
     clickAt(board->viewport(), QPoint(100, board->viewport()->height() - 1));
-    EXPECT_EQ(w().game().MissCount(), 2);
+    EXPECT_EQ(w().game().missCount(), 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -39,14 +39,14 @@ TEST_F(Input, SpaceGuessesTheFocusedLetterAndArrowsOnlyMove)
     EXPECT_EQ(QApplication::focusWidget(), board);
     board->setCurrentLetter(Game::boardIndexOf(u'X'));
     QTest::keyClick(board, Qt::Key_Space);
-    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_TRUE(board->item(Game::boardIndexOf(u'X'))->isSelected());
 
     QTest::keyClick(board, Qt::Key_Right); // the next column: Y above, Z below
-    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_EQ(board->currentRow(), Game::boardIndexOf(u'Y'));
     QTest::keyClick(board, Qt::Key_Space);
-    EXPECT_EQ(w().game().MissCount(), 2);
+    EXPECT_EQ(w().game().missCount(), 2);
     EXPECT_EQ(board->selectedItems().size(), 2);
 }
 
@@ -67,7 +67,7 @@ TEST_F(Input, TypingALetterAnywhereGuessesIt)
     for (const auto &c : cases)
         type(c.target, c.key, QString::fromUtf16(c.text));
     EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
-    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(w().game().missCount(), 1);
 
     // Shortcut chords are no guesses.
     type(&w(), Qt::Key_R, QStringLiteral("r"), Qt::ControlModifier);
@@ -92,7 +92,7 @@ TEST_F(Input, CaptionsTalliesAndTheDrawingTakeNoClicks)
                            QPoint(72, 150), QPoint(300, 30), QPoint(440, 350)})
         clickAt(w().canvas(), p);
     EXPECT_EQ(label(Label::Bezeichnung1), masked);
-    EXPECT_EQ(w().game().MissCount(), 1);
+    EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(w().infoWindow(), nullptr);
 }
@@ -105,10 +105,10 @@ TEST_F(Input, ThePictureButtonsRunTheirCommands)
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("T i p p"));
     EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("1"));
 
-    const QString word = w().game().CurrentWord();
+    const QString word = w().game().currentWord();
     clickAt(w().button(Button::Bild4), QPoint(16, 16));
     EXPECT_EQ(messages.shown.back().prompt, QStringLiteral("Neues Wort wurde ausgewählt!\r"));
-    EXPECT_NE(w().game().CurrentWord(), word);
+    EXPECT_NE(w().game().currentWord(), word);
 
     messages.answerNext(MessageBoxResult::No);
     clickAt(w().button(Button::Bild1), QPoint(16, 16));
@@ -132,8 +132,8 @@ TEST_F(Input, TheListButtonShowsAndHidesTheFileListOnly)
     clickAt(w().button(Button::Bild3), QPoint(16, 16));
     EXPECT_FALSE(w().chooser()->isVisible());
     EXPECT_EQ(label(Label::Bezeichnung1), masked);
-    EXPECT_EQ(w().game().MissCount(), 1);
-    EXPECT_EQ(w().game().CurrentWord(), QStringLiteral("Lesebuch"));
+    EXPECT_EQ(w().game().missCount(), 1);
+    EXPECT_EQ(w().game().currentWord(), QStringLiteral("Lesebuch"));
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -119,7 +119,7 @@ TEST_F(Render, FourMissesShowTheGallowsWithItsRopeOnly)
 TEST_F(Render, TheTenthMissShowsTheWholeFigureAndTheWordWhileTheMessageIsOpen)
 {
     open({"Lesebuch", "Haus"});
-    const QString word = w().game().CurrentWord();
+    const QString word = w().game().currentWord();
     QImage whileOpen;
     QString solutionWhileOpen;
     messages.onShow = [&](const FakeMessageBox::Shown &shown) {
@@ -154,7 +154,7 @@ TEST_F(Render, AWinAfterSixMissesKeepsTheGallowsAndFreesTheFigure)
         clickLetter(c);
     QImage whileOpen;
     messages.onShow = [&](const FakeMessageBox::Shown &) { whileOpen = render(); };
-    for (const QChar c : w().game().CurrentWord().toUpper())
+    for (const QChar c : w().game().currentWord().toUpper())
         clickLetter(c);
     ASSERT_FALSE(whileOpen.isNull());
     expectGallows(whileOpen);

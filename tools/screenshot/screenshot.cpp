@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
         guess(window, QStringLiteral("XQJY"));
     } else if (scene == QLatin1String("lost")) {
         boxes.onShow = [&] {
-            if (window.game().MissCount() == 10 && image.isNull())
+            if (window.game().missCount() == 10 && image.isNull())
                 grab();
         };
         guess(window, QStringLiteral("XQJYZWKÖÄP"));
