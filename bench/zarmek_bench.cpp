@@ -7,6 +7,8 @@
 #include "words/listfilereader.h"
 #include "words/wordlist.h"
 
+#include "support/fakemessagebox.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -22,12 +24,6 @@
 #include <vector>
 
 namespace {
-
-class SilentMessageBox final : public MessageBoxService
-{
-public:
-    int show(const QString &, int, const QString &) override { return MessageBoxResult::Ok; }
-};
 
 // A full list: 32,767 German-looking words of 4 to 21 letters, Windows-1252,
 // CR LF line ends.
@@ -119,7 +115,8 @@ BENCHMARK(BM_DrawWordWorstCase)->Unit(benchmark::kMicrosecond);
 void BM_Guess(benchmark::State &state)
 {
     const auto folder = folderWithWord("Donaudampfschifffahrt");
-    SilentMessageBox boxes;
+    FakeMessageBox boxes;
+    boxes.recording = false;
     TimerSeededRandom random;
     Game game(GameServices{boxes, random, QDir(folder->path()), {}});
     game.Form_Load({});
@@ -135,7 +132,8 @@ BENCHMARK(BM_Guess)->Unit(benchmark::kNanosecond);
 void BM_RenderMainWindow(benchmark::State &state)
 {
     const auto folder = folderWithWord("Lesebuch");
-    SilentMessageBox boxes;
+    FakeMessageBox boxes;
+    boxes.recording = false;
     MainWindow window(MainWindowServices{&boxes, nullptr, QDir(folder->path()), [] {}});
     window.load();
     for (const QChar c : QStringLiteral("EXQ"))

@@ -19,10 +19,10 @@ namespace {
 class AnsweringMessageBox final : public MessageBoxService
 {
 public:
-    int show(const QString &, int flags, const QString &) override
+    MessageBoxResult show(const QString &, MessageBoxFlags flags, const QString &) override
     {
         // The quit question is always answered no, so the run goes on.
-        return (flags & 7) == MessageBoxFlags::YesNo ? MessageBoxResult::No : MessageBoxResult::Ok;
+        return asksYesOrNo(flags) ? MessageBoxResult::No : MessageBoxResult::Ok;
     }
 };
 

@@ -49,9 +49,9 @@ Game::Game(GameServices services)
     m_Datei1 = listFilesInFolder(m_folder);
 }
 
-int Game::tell(const QString &prompt, const QString &title)
+void Game::tell(const QString &prompt, const QString &title)
 {
-    return m_messages.show(prompt, MessageBoxFlags::Ok, title);
+    m_messages.show(prompt, MessageBoxStyle::Ok, title);
 }
 
 int Game::boardIndexOf(QChar letter)
@@ -243,8 +243,8 @@ void Game::Bild4_Click()
 
 void Game::Bild1_Click()
 {
-    const int answer = m_messages.show(GameTexts::kQuitQuestion, MessageBoxFlags::QuitQuestion,
-                                       GameTexts::kQuitTitle);
+    const MessageBoxResult answer =
+        m_messages.show(GameTexts::kQuitQuestion, kQuitQuestionFlags, GameTexts::kQuitTitle);
     if (answer == MessageBoxResult::Yes && m_endProgram)
         m_endProgram();
 }

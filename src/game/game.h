@@ -94,7 +94,7 @@ private:
     void uncover(QChar letter);
     void fillWithBuiltInWords();
     void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
-    int tell(const QString &prompt, const QString &title);
+    void tell(const QString &prompt, const QString &title);
 
     MessageBoxService &m_messages;
     RandomSource &m_random;

@@ -1,5 +1,7 @@
 #include "platform/drawncanvas.h"
 
+#include "platform/linebreaks.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -18,7 +20,7 @@ void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
     painter.setPen(label.textColour);
     // Too long a text wraps at blanks; what does not fit the box is cut off.
     painter.drawText(label.box, static_cast<int>(label.alignment) | Qt::TextWordWrap,
-                     DrawnCanvas::displayText(label.text));
+                     withLineFeeds(label.text));
     painter.restore();
 }
 
@@ -233,7 +235,7 @@ QString DrawnCanvas::accessibleText(int id) const
     if (!entry.accessibleText.isEmpty())
         return entry.accessibleText;
     if (const auto *label = std::get_if<Label>(&entry.element))
-        return displayText(label->text);
+        return withLineFeeds(label->text);
     return {};
 }
 
@@ -245,14 +247,6 @@ QRect DrawnCanvas::bounds(int id) const
     if (const auto *shape = std::get_if<Shape>(&element))
         return shape->box;
     return lineBounds(std::get<Line>(element));
-}
-
-QString DrawnCanvas::displayText(const QString &text)
-{
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
 }
 
 void DrawnCanvas::paintEvent(QPaintEvent *)

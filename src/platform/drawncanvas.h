@@ -71,9 +71,6 @@ public:
 
     QRect bounds(int id) const;
 
-    // A label's text as laid out: CR LF and a lone CR break the line.
-    static QString displayText(const QString &text);
-
 signals:
     // At the start of every paint, before anything is drawn.
     void aboutToPaint();

@@ -1,22 +1,36 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 
-// Message box flags and results in the classic numbering that the game's
-// texts are written against.
-namespace MessageBoxFlags {
-constexpr int Ok = 0; // one OK button, no icon
-constexpr int YesNo = 4;
-constexpr int QuestionIcon = 32;
-constexpr int SecondButtonDefault = 256;
-constexpr int QuitQuestion = YesNo + QuestionIcon + SecondButtonDefault; // 292
-} // namespace MessageBoxFlags
+// Message box styles and results in the classic numbering that the game's
+// texts are written against: the low three bits choose the buttons, the
+// others add an icon or move the default button.
+enum class MessageBoxStyle : int {
+    Ok = 0, // one OK button, no icon
+    YesNo = 4,
+    QuestionIcon = 32,
+    SecondButtonDefault = 256,
+};
+Q_DECLARE_FLAGS(MessageBoxFlags, MessageBoxStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MessageBoxFlags)
 
-namespace MessageBoxResult {
-constexpr int Ok = 1;
-constexpr int Yes = 6;
-constexpr int No = 7;
-} // namespace MessageBoxResult
+// The quit question: Yes and No, the question icon, No preselected (292).
+constexpr MessageBoxFlags kQuitQuestionFlags =
+    MessageBoxStyle::YesNo | MessageBoxStyle::QuestionIcon | MessageBoxStyle::SecondButtonDefault;
+
+// True when the flags ask for the Yes and No buttons rather than OK.
+constexpr bool asksYesOrNo(MessageBoxFlags flags)
+{
+    constexpr int kButtonBits = 7;
+    return (flags.toInt() & kButtonBits) == static_cast<int>(MessageBoxStyle::YesNo);
+}
+
+enum class MessageBoxResult : int {
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
 
 // A modal message box: the caller waits until the player has closed it. A
 // carriage return in the prompt breaks the line.
@@ -24,5 +38,6 @@ class MessageBoxService
 {
 public:
     virtual ~MessageBoxService() = default;
-    virtual int show(const QString &prompt, int flags, const QString &title) = 0;
+    virtual MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
+                                  const QString &title) = 0;
 };

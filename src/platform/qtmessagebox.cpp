@@ -1,5 +1,7 @@
 #include "platform/qtmessagebox.h"
 
+#include "platform/linebreaks.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,28 +15,27 @@ QString QtMessageBox::displayText(const QString &prompt)
     QString text = prompt;
     if (text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return withLineFeeds(text);
 }
 
-int QtMessageBox::show(const QString &prompt, int flags, const QString &title)
+MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags,
+                                    const QString &title)
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(prompt));
-    box.setIcon((flags & MessageBoxFlags::QuestionIcon) ? QMessageBox::Question
-                                                        : QMessageBox::NoIcon);
+    box.setIcon(flags.testFlag(MessageBoxStyle::QuestionIcon) ? QMessageBox::Question
+                                                              : QMessageBox::NoIcon);
 
     struct Choice
     {
         QPushButton *button;
-        int result;
+        MessageBoxResult result;
     };
     std::vector<Choice> choices;
-    if ((flags & 7) == MessageBoxFlags::YesNo) {
+    if (asksYesOrNo(flags)) {
         choices.push_back(
             {box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole), MessageBoxResult::Yes});
         choices.push_back(
@@ -45,7 +46,7 @@ int QtMessageBox::show(const QString &prompt, int flags, const QString &title)
             {box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), MessageBoxResult::Ok});
         box.setEscapeButton(choices.back().button);
     }
-    const std::size_t defaultIndex = (flags & MessageBoxFlags::SecondButtonDefault) ? 1 : 0;
+    const std::size_t defaultIndex = flags.testFlag(MessageBoxStyle::SecondButtonDefault) ? 1 : 0;
     if (defaultIndex < choices.size()) {
         box.setDefaultButton(choices[defaultIndex].button);
         choices[defaultIndex].button->setFocus();

@@ -14,7 +14,8 @@ public:
     // parent: the window a box belongs to (nullptr while none is shown).
     explicit QtMessageBox(std::function<QWidget *()> parent);
 
-    int show(const QString &prompt, int flags, const QString &title) override;
+    MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
+                          const QString &title) override;
 
     // The prompt as shown: a carriage return breaks the line; the one that
     // ends every prompt adds no empty line.

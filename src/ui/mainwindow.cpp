@@ -27,7 +27,8 @@ public:
     StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> showState)
         : m_boxes(boxes), m_showState(std::move(showState))
     {}
-    int show(const QString &prompt, int flags, const QString &title) override
+    MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
+                          const QString &title) override
     {
         m_showState();
         return m_boxes.show(prompt, flags, title);

@@ -19,8 +19,9 @@ bool WordList::alphabeticallyBefore(const QString &a, const QString &b)
             if (y >= u'A' && y <= u'Z')
                 y = char16_t(y + 32);
         } else {
-            x = QChar::toCaseFolded(x);
-            y = QChar::toCaseFolded(y);
+            // Simple case folding keeps a character of the basic plane there.
+            x = QChar(x).toCaseFolded().unicode();
+            y = QChar(y).toCaseFolded().unicode();
         }
         if (x != y)
             return x < y;

@@ -89,7 +89,7 @@ TEST_F(Commands, QuitAsksAndEndsOnlyOnYes)
     const QString masked = game->maskedWord();
     const struct
     {
-        int answer;
+        MessageBoxResult answer;
         int ends;
     } cases[] = {
         {MessageBoxResult::No, 0},

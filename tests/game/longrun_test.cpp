@@ -29,7 +29,7 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
         messages.shown.clear();
 
         std::vector<QString> expectedTitles;
-        const unsigned action = steps() % 100;
+        const auto action = static_cast<unsigned>(steps() % 100);
         if (action < 80) {
             const int index = static_cast<int>(steps() % 32) - 1; // -1 and 30 name no letter
             game->Liste1_Click(index);

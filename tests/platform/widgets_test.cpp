@@ -62,7 +62,7 @@ TEST(QtMessageBox, OkBoxHasOneGermanButtonAndNoIcon)
             EXPECT_EQ(buttonTexts(box), QStringList{QStringLiteral("OK")});
         },
         Qt::Key_Return);
-    EXPECT_EQ(boxes.show(QStringLiteral("Zeile 1\rZeile 2\r"), MessageBoxFlags::Ok,
+    EXPECT_EQ(boxes.show(QStringLiteral("Zeile 1\rZeile 2\r"), MessageBoxFlags::fromInt(0),
                          QStringLiteral("Ladefehler")),
               MessageBoxResult::Ok);
 }
@@ -73,7 +73,7 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
     const struct
     {
         Qt::Key key;
-        int result;
+        MessageBoxResult result;
     } cases[] = {
         {Qt::Key_Return, MessageBoxResult::No},
         {Qt::Key_Escape, MessageBoxResult::No},
@@ -88,7 +88,7 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
                 EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&Nein"));
             },
             c.key);
-        EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::QuitQuestion,
+        EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
                              QStringLiteral("Programmende")),
                   c.result);
     }
@@ -100,7 +100,7 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
             if (b->text() == QStringLiteral("&Ja"))
                 b->click();
     });
-    EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::QuitQuestion,
+    EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
                          QStringLiteral("Programmende")),
               MessageBoxResult::Yes);
 }

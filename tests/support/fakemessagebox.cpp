@@ -2,17 +2,20 @@
 
 #include <ostream>
 
-int FakeMessageBox::show(const QString &prompt, int flags, const QString &title)
+MessageBoxResult FakeMessageBox::show(const QString &prompt, MessageBoxFlags flags,
+                                      const QString &title)
 {
-    shown.push_back({prompt, flags, title});
+    const Shown box{prompt, flags.toInt(), title};
+    if (recording)
+        shown.push_back(box);
     if (onShow)
-        onShow(shown.back());
+        onShow(box);
     if (!m_answers.empty()) {
-        const int answer = m_answers.front();
+        const MessageBoxResult answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
-    return (flags & 7) == MessageBoxFlags::YesNo ? MessageBoxResult::Yes : MessageBoxResult::Ok;
+    return asksYesOrNo(flags) ? MessageBoxResult::Yes : MessageBoxResult::Ok;
 }
 
 void PrintTo(const FakeMessageBox::Shown &shown, std::ostream *os)

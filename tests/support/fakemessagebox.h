@@ -8,9 +8,11 @@
 #include <functional>
 #include <vector>
 
-// Records every message box as (prompt, flags, title) and answers from a
-// script; a box without a scripted answer is closed with its first button.
-// onShow runs while the box is "open", to look at what the player sees.
+// Records every message box as (prompt, flags, title), the flags in their
+// classic number, and answers from a script; a box without a scripted
+// answer is closed with its first button (Yes or OK). onShow runs while the
+// box is "open", to look at what the player sees. With recording off it
+// keeps nothing, for long runs.
 class FakeMessageBox final : public MessageBoxService
 {
 public:
@@ -22,15 +24,17 @@ public:
         bool operator==(const Shown &) const = default;
     };
 
-    int show(const QString &prompt, int flags, const QString &title) override;
+    MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
+                          const QString &title) override;
 
-    void answerNext(int result) { m_answers.push_back(result); }
+    void answerNext(MessageBoxResult result) { m_answers.push_back(result); }
 
     std::vector<Shown> shown;
     std::function<void(const Shown &)> onShow;
+    bool recording = true;
 
 private:
-    std::deque<int> m_answers;
+    std::deque<MessageBoxResult> m_answers;
 };
 
 // Readable failure output for recorded boxes.

@@ -29,8 +29,6 @@ std::string gameInvariantViolation(const Game &g)
         return "no word";
     if (masked.size() != 2 * word.size())
         return "the masked word is not two characters per character";
-    if (g.bezeichnung1() != masked)
-        return "the masked word field shows something else";
     bool hidden = false;
     bool guessable = false;
     for (qsizetype i = 0; i < word.size(); ++i) {

@@ -21,8 +21,9 @@ protected:
         clickAt(w().button(Button::Bild2), QPoint(16, 16));
         InfoWindow *info = w().infoWindow();
         EXPECT_NE(info, nullptr);
-        if (info)
+        if (info) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(info));
+        }
         QCoreApplication::processEvents();
         return info;
     }

@@ -4,11 +4,12 @@
 // with the hint tally raised), empty, misses4, lost, won6, won0, chooser,
 // info (the information window).
 #include "platform/drawncanvas.h"
-#include "platform/messageboxservice.h"
 #include "platform/picturebutton.h"
-#include "platform/randomsource.h"
 #include "ui/infowindow.h"
 #include "ui/mainwindow.h"
+
+#include "support/fakemessagebox.h"
+#include "support/scriptedrandom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,38 +21,6 @@
 #include <functional>
 
 namespace {
-
-// Boxes are answered at once; a scene can picture the window while one is open.
-class SilentMessageBox final : public MessageBoxService
-{
-public:
-    std::function<void()> onShow;
-    int show(const QString &, int, const QString &) override
-    {
-        if (onShow)
-            onShow();
-        return MessageBoxResult::Ok;
-    }
-};
-
-// The first draw takes the first word ("Lesebuch"); after that a fixed seed.
-class FixedRandom final : public RandomSource
-{
-public:
-    void seed(double) override { m_engine.seed(7); }
-    double next() override
-    {
-        if (m_first) {
-            m_first = false;
-            return 0.0;
-        }
-        return m_engine.next();
-    }
-
-private:
-    bool m_first = true;
-    TimerSeededRandom m_engine;
-};
 
 void guess(MainWindow &window, const QString &letters)
 {
@@ -82,8 +51,12 @@ int main(int argc, char *argv[])
     QFile(folder.filePath(QStringLiteral("TIERE.TXT"))).open(QIODevice::WriteOnly);
     QFile(folder.filePath(QStringLiteral("Städte.txt"))).open(QIODevice::WriteOnly);
 
-    SilentMessageBox boxes;
-    FixedRandom random;
+    // Boxes are answered at once; a scene can picture the window while one
+    // is open. The first draw takes the first word ("Lesebuch").
+    FakeMessageBox boxes;
+    boxes.recording = false;
+    ScriptedRandom random(7);
+    random.script({0.0});
     MainWindow window(MainWindowServices{&boxes, &random, QDir(folder.path()), [] {}});
     window.load();
     window.show();
@@ -100,7 +73,7 @@ int main(int argc, char *argv[])
     } else if (scene == QLatin1String("misses4")) {
         guess(window, QStringLiteral("XQJY"));
     } else if (scene == QLatin1String("lost")) {
-        boxes.onShow = [&] {
+        boxes.onShow = [&](const FakeMessageBox::Shown &) {
             if (window.game().missCount() == 10 && image.isNull())
                 grab();
         };
@@ -108,7 +81,7 @@ int main(int argc, char *argv[])
     } else if (scene == QLatin1String("won6") || scene == QLatin1String("won0")) {
         if (scene == QLatin1String("won6"))
             guess(window, QStringLiteral("XQJYZW"));
-        boxes.onShow = [&] {
+        boxes.onShow = [&](const FakeMessageBox::Shown &) {
             if (image.isNull())
                 grab();
         };

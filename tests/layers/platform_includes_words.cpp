@@ -1,0 +1,2 @@
+// Must not compile: the platform services lie below the word list.
+#include "words/wordlist.h"
