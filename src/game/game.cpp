@@ -44,8 +44,6 @@ Game::Game(GameServices services)
       m_folder(std::move(services.workingFolder)),
       m_endProgram(std::move(services.endProgram))
 {
-    m_shown[static_cast<std::size_t>(DrawingElement::Figur8)] = true;
-    m_shown[static_cast<std::size_t>(DrawingElement::Linie11)] = true;
     m_Datei1 = listFilesInFolder(m_folder);
 }
 
@@ -85,9 +83,12 @@ void Game::NewGame()
         m_MaskedWord.append(QLatin1Char(' '));
         m_MaskedWord.append(german::isBoardLetter(c) ? kHiddenMark : c);
     }
-    m_Bezeichnung1 = m_MaskedWord;
 
-    for (const DrawingElement e : kHiddenBySetup)
+    // The gallows figure, then the win figure: the drawing area is empty.
+    // Nothing is drawn between these steps, so their order cannot be seen.
+    for (const DrawingElement e : kMissStages)
+        setShown(e, false);
+    for (const DrawingElement e : kWinFigure)
         setShown(e, false);
     m_MissCount = 0;
     m_Bezeichnung2.clear();
@@ -210,7 +211,6 @@ void Game::Liste1_Click(int index)
     }
 
     uncover(letter);
-    m_Bezeichnung1 = m_MaskedWord;
     if (!allUncovered())
         return;
 

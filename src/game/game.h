@@ -80,7 +80,8 @@ public:
     bool isDatei1Visible() const { return m_Datei1Visible; }
     bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
 
-    const QString &bezeichnung1() const { return m_Bezeichnung1; }   // masked word
+    // The masked word field shows the masked word unchanged.
+    const QString &bezeichnung1() const { return m_MaskedWord; }
     const QString &bezeichnung2() const { return m_Bezeichnung2; }   // solution
     const QString &bezeichnung8() const { return m_Bezeichnung8; }   // won
     const QString &bezeichnung9() const { return m_Bezeichnung9; }   // lost
@@ -111,7 +112,6 @@ private:
     bool m_Datei1Visible = false;
     std::array<bool, kDrawingElementCount> m_shown{};
 
-    QString m_Bezeichnung1;
     QString m_Bezeichnung2;
     QString m_Bezeichnung8 = QStringLiteral("0");
     QString m_Bezeichnung9 = QStringLiteral("0");

@@ -24,7 +24,7 @@ InfoWindow::InfoWindow()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toColour(kPaleAqua));
     setPalette(palette);
-    setFont(designFont(8.25));
+    setFont(designFont(kWindowFontPoints));
 
     m_canvas = new DrawnCanvas(this);
     m_canvas->setGeometry(rect());

@@ -42,5 +42,5 @@ protected:
 private:
     DrawnCanvas *m_canvas = nullptr;
     PictureButton *m_tick = nullptr;
-    std::array<int, 8> m_labelIds{};
+    std::array<int, InfoWindowLayout::kLabels.size()> m_labelIds{};
 };

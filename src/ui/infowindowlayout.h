@@ -10,6 +10,7 @@ namespace InfoWindowLayout {
 
 constexpr int kClientWidth = 3510;
 constexpr int kClientHeight = 3435;
+constexpr double kWindowFontPoints = 8.25; // the window's own font, bold
 
 constexpr std::uint32_t kPaleAqua = rgb(128, 255, 255);
 constexpr std::uint32_t kNavy = rgb(0, 0, 128);
@@ -21,13 +22,19 @@ constexpr std::uint32_t kWhite = rgb(255, 255, 255);
 constexpr std::uint32_t kBlack = rgb(0, 0, 0);
 constexpr std::uint32_t kPaleYellow = rgb(255, 255, 224);
 
-constexpr TwipsRect kPanel{120, 120, 3255, 2895}; // Figur1, navy
-constexpr TwipsRect kTick{2400, 2400, 855, 615};  // Bild1
+constexpr TwipsRect kPanel{120, 120, 3255, 2895}; // Figur1: the navy panel behind the texts
+constexpr TwipsRect kTick{2400, 2400, 855, 615};  // Bild1: the tick picture, closes the window
 
 // clang-format off
 enum class Label {
-    Bezeichnung1, Bezeichnung2, Bezeichnung3, Bezeichnung4, Bezeichnung5, Bezeichnung6,
-    Bezeichnung7, Bezeichnung8,
+    Bezeichnung1, // "O k a y", closes the window
+    Bezeichnung2, // logo letter R
+    Bezeichnung3, // logo letter Y
+    Bezeichnung4, // logo letter F
+    Bezeichnung5, // the program's name after the logo
+    Bezeichnung6, // the terms of use, filled on paint
+    Bezeichnung7, // credit and contact, filled on paint
+    Bezeichnung8, // the maker's web address, below the panel
 };
 // clang-format on
 
@@ -54,9 +61,9 @@ constexpr std::array<LabelSpec, 8> kLabels = {{
     {Label::Bezeichnung3, {600, 240, 375, 615}, kCyan, kNavy, 18, true, false, Align::Centre, u"Y"},
     {Label::Bezeichnung4, {960, 240, 375, 615}, kLightGreen, kNavy, 18, true, false, Align::Centre, u"F"},
     {Label::Bezeichnung5, {1320, 240, 1935, 615}, kWhite, kNavy, 18, true, false, Align::Left, u"  -  Zarmek"},
-    {Label::Bezeichnung6, {240, 840, 3015, 975}, kWhite, kNavy, 8.25, false, false, Align::Left, u""},
+    {Label::Bezeichnung6, {240, 840, 3015, 975}, kWhite, kNavy, kWindowFontPoints, false, false, Align::Left, u""},
     {Label::Bezeichnung7, {240, 1800, 3015, 495}, kBlack, kPaleYellow, 9.75, false, false, Align::Centre, u""},
-    {Label::Bezeichnung8, {120, 3120, 3255, 375}, kWindowTextColour, kPaleAqua, 8.25, true, false, Align::Centre,
+    {Label::Bezeichnung8, {120, 3120, 3255, 375}, kWindowTextColour, kPaleAqua, kWindowFontPoints, true, false, Align::Centre,
      u"www.ryf.example.org"},
 }};
 // clang-format on

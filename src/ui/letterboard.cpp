@@ -1,6 +1,7 @@
 #include "ui/letterboard.h"
 
 #include "platform/germantext.h"
+#include "ui/mainwindowlayout.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -57,7 +58,11 @@ void LetterBoard::updateGrid()
     // an exact half of the inner height would give one row; one pixel less
     // gives the two rows.
     const QSize inner = viewport()->size();
-    setGridSize(QSize(inner.width() / 15, (inner.height() - 1) / 2));
+    using MainWindowLayout::kLetterBoardColumns;
+    using MainWindowLayout::kLetterBoardRows;
+    static_assert(kLetterBoardColumns * kLetterBoardRows == Game::kBoardSize);
+    setGridSize(
+        QSize(inner.width() / kLetterBoardColumns, (inner.height() - 1) / kLetterBoardRows));
     // Every letter takes its grid cell: no text needs measuring to lay the
     // board out, which keeps font loading out of the way until first paint.
     for (int i = 0; i < count(); ++i)

@@ -86,8 +86,8 @@ private:
     DrawnCanvas *m_canvas = nullptr;
     LetterBoard *m_board = nullptr;
     ChooserList *m_chooser = nullptr;
-    std::array<PictureButton *, 5> m_buttons{};
-    std::array<int, 13> m_labelIds{};
+    std::array<PictureButton *, MainWindowLayout::kButtons.size()> m_buttons{};
+    std::array<int, MainWindowLayout::kLabelCount> m_labelIds{};
     std::array<int, kDrawingElementCount> m_elementIds{};
     std::unique_ptr<InfoWindow> m_info;
 };

@@ -51,34 +51,54 @@ struct ButtonSpec
 };
 
 // In tab order. Creation order in the window follows the stacking.
+// clang-format off
 constexpr std::array<ButtonSpec, 5> kButtons = {{
-    {Button::Bild1, {120, 120}, ":/pictures/ende.xpm", u"Ende"},
-    {Button::Bild2, {120, 1200}, ":/pictures/info.xpm", u"Info"},
-    {Button::Bild3, {120, 4440}, ":/pictures/liste.xpm", u"Liste"},
-    {Button::Bild4, {120, 2280}, ":/pictures/neu.xpm", u"Neu"},
-    {Button::Bild5, {120, 3360}, ":/pictures/tipp.xpm", u"Tipp"},
+    {Button::Bild1, {120, 120}, ":/pictures/ende.xpm", u"Ende"},   // the quit question
+    {Button::Bild2, {120, 1200}, ":/pictures/info.xpm", u"Info"},  // opens the information window
+    {Button::Bild3, {120, 4440}, ":/pictures/liste.xpm", u"Liste"}, // shows or hides the list chooser
+    {Button::Bild4, {120, 2280}, ":/pictures/neu.xpm", u"Neu"},    // a new word
+    {Button::Bild5, {120, 3360}, ":/pictures/tipp.xpm", u"Tipp"},  // the hint
 }};
+// clang-format on
 
-constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750}; // Liste1
+// Liste1, the letter board: fifteen columns of two letters, filled column
+// by column, so that it reads A-O above P-ß.
+constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750};
 constexpr int kLetterBoardColumns = 15;
-constexpr TwipsRect kChooser{600, 1680, 1695, 2670}; // Datei1
+constexpr int kLetterBoardRows = 2;
+// Datei1, the list chooser: the word-list files of the working folder.
+constexpr TwipsRect kChooser{600, 1680, 1695, 2670};
 
 // --- drawn elements ----------------------------------------------------------
 
 // clang-format off
 enum class Label {
-    Bezeichnung1, Bezeichnung2, Bezeichnung3, Bezeichnung4, Bezeichnung5, Bezeichnung6,
-    Bezeichnung7, Bezeichnung8, Bezeichnung9, Bezeichnung10, Bezeichnung11, Bezeichnung12,
-    Bezeichnung13,
+    Bezeichnung1,  // the masked word field
+    Bezeichnung2,  // the solution field, filled after a loss
+    Bezeichnung3,  // caption "Ende" under Bild1
+    Bezeichnung4,  // caption "Info" under Bild2
+    Bezeichnung5,  // caption "Neu" under Bild4
+    Bezeichnung6,  // caption "Tipp" under Bild5
+    Bezeichnung7,  // caption "Liste" under Bild3
+    Bezeichnung8,  // the won tally
+    Bezeichnung9,  // the lost tally
+    Bezeichnung10, // the hint tally
+    Bezeichnung11, // caption of the won tally
+    Bezeichnung12, // caption of the lost tally
+    Bezeichnung13, // caption of the hint tally
+    Count
 };
 // clang-format on
+
+constexpr std::size_t kLabelCount = static_cast<std::size_t>(Label::Count);
 
 enum class Kind { Label, Rectangle, Circle, Line };
 
 struct DrawnSpec
 {
     Kind kind;
-    // Which game element or label this is.
+    // Which game element or label this is; the strip's decorations are
+    // neither.
     std::optional<DrawingElement> element;
     std::optional<Label> label;
     // Box of a label or shape, or the two end points of a line.
@@ -101,56 +121,57 @@ constexpr DrawnSpec label(Label l, TwipsRect box, std::uint32_t background, doub
             background,  kWindowTextColour, points, 1,   text};
 }
 
-constexpr DrawnSpec shape(DrawingElement e, Kind kind, TwipsRect box,
+constexpr DrawnSpec shape(std::optional<DrawingElement> e, Kind kind, TwipsRect box,
                           std::optional<std::uint32_t> interior,
                           std::optional<std::uint32_t> outline)
 {
     return {kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u""};
 }
 
-constexpr DrawnSpec line(DrawingElement e, TwipsPoint from, TwipsPoint to, std::uint32_t colour,
-                         int width)
+constexpr DrawnSpec line(std::optional<DrawingElement> e, TwipsPoint from, TwipsPoint to,
+                         std::uint32_t colour, int width)
 {
     return {Kind::Line, e, std::nullopt, {}, from, to, colour, std::nullopt, 0, width, u""};
 }
 
 using E = DrawingElement;
+constexpr std::nullopt_t kDecoration = std::nullopt; // no game element: never hidden
 
 // Back to front: each entry is painted over those before it.
 // clang-format off
 constexpr std::array<DrawnSpec, 32> kDrawnElements = {{
-    label(Label::Bezeichnung8, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),
-    line(E::Linie1, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5),
-    shape(E::Figur2, Kind::Rectangle, {960, 1200, 255, 3135}, kReddishBrown, kReddishBrown),
-    shape(E::Figur3, Kind::Rectangle, {1200, 1200, 1335, 255}, kReddishBrown, kReddishBrown),
-    shape(E::Figur5, Kind::Rectangle, {2280, 2160, 255, 615}, kRed, kRed),
-    line(E::Linie2, {2280, 2160}, {1920, 2640}, kRed, 4),
-    line(E::Linie3, {2520, 2160}, {2880, 2640}, kRed, 4),
-    line(E::Linie4, {2280, 2760}, {2040, 3480}, kDarkBlue, 6),
-    line(E::Linie5, {2520, 2760}, {2760, 3480}, kDarkBlue, 6),
-    shape(E::Figur4, Kind::Circle, {2160, 1800, 495, 375}, kSkin, kWindowTextColour),
-    label(Label::Bezeichnung1, {960, 240, 5895, 495}, kBackground, kMaskedWordFontPoints),
-    line(E::Linie6, {1920, 1320}, {1080, 2400}, kReddishBrown, 10),
-    label(Label::Bezeichnung2, {1920, 3720, 3015, 375}, kBackground, kSolutionFontPoints),
-    shape(E::Figur1, Kind::Rectangle, {1800, 1800, 1215, 1815}, kBackground, std::nullopt),
-    shape(E::Figur7, Kind::Rectangle, {2280, 3000, 255, 615}, kRed, kRed),
-    line(E::Linie7, {2400, 3240}, {1920, 2640}, kRed, 4),
-    line(E::Linie8, {2400, 3240}, {2880, 2640}, kRed, 4),
-    line(E::Linie9, {2280, 3600}, {2160, 4320}, kDarkBlue, 6),
-    line(E::Linie10, {2520, 3600}, {2640, 4320}, kDarkBlue, 6),
-    shape(E::Figur6, Kind::Circle, {2160, 2640, 495, 375}, kSkin, kBlack),
-    shape(E::Figur8, Kind::Rectangle, {0, 0, 735, 5535}, kStripCyan, std::nullopt),
-    label(Label::Bezeichnung3, {120, 600, 495, 255}, kStripCyan, kWindowFontPoints, u"Ende"),
-    label(Label::Bezeichnung4, {120, 1680, 495, 255}, kStripCyan, kWindowFontPoints, u"Info"),
-    label(Label::Bezeichnung5, {120, 2760, 495, 255}, kStripCyan, kWindowFontPoints, u"Neu"),
-    label(Label::Bezeichnung6, {120, 3840, 495, 255}, kStripCyan, kWindowFontPoints, u"Tipp"),
-    label(Label::Bezeichnung7, {120, 4920, 495, 255}, kStripCyan, kWindowFontPoints, u"Liste"),
-    line(E::Linie11, {720, 0}, {720, 5520}, kDarkCyan, 2),
-    label(Label::Bezeichnung9, {4080, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),
-    label(Label::Bezeichnung10, {6600, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),
-    label(Label::Bezeichnung11, {960, 5160, 1095, 255}, kBackground, kWindowFontPoints, u"Gewonnen:"),
-    label(Label::Bezeichnung12, {3240, 5160, 855, 255}, kBackground, kWindowFontPoints, u"Verloren:"),
-    label(Label::Bezeichnung13, {5280, 5160, 1335, 255}, kBackground, kWindowFontPoints, u"Tipp benötigt:"),
+    label(Label::Bezeichnung8, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),   // the won tally
+    line(E::Linie1, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5),                          // the rope (miss 4)
+    shape(E::Figur2, Kind::Rectangle, {960, 1200, 255, 3135}, kReddishBrown, kReddishBrown),    // the post (miss 1)
+    shape(E::Figur3, Kind::Rectangle, {1200, 1200, 1335, 255}, kReddishBrown, kReddishBrown),   // the beam (miss 2)
+    shape(E::Figur5, Kind::Rectangle, {2280, 2160, 255, 615}, kRed, kRed),                      // the hanged body (miss 6)
+    line(E::Linie2, {2280, 2160}, {1920, 2640}, kRed, 4),                                       // the hanged left arm (miss 7)
+    line(E::Linie3, {2520, 2160}, {2880, 2640}, kRed, 4),                                       // the hanged right arm (miss 8)
+    line(E::Linie4, {2280, 2760}, {2040, 3480}, kDarkBlue, 6),                                  // the hanged left leg (miss 9)
+    line(E::Linie5, {2520, 2760}, {2760, 3480}, kDarkBlue, 6),                                  // the hanged right leg (miss 10)
+    shape(E::Figur4, Kind::Circle, {2160, 1800, 495, 375}, kSkin, kWindowTextColour),           // the hanged head (miss 5)
+    label(Label::Bezeichnung1, {960, 240, 5895, 495}, kBackground, kMaskedWordFontPoints),      // the masked word field
+    line(E::Linie6, {1920, 1320}, {1080, 2400}, kReddishBrown, 10),                             // the brace (miss 3)
+    label(Label::Bezeichnung2, {1920, 3720, 3015, 375}, kBackground, kSolutionFontPoints),      // the solution field
+    shape(E::Figur1, Kind::Rectangle, {1800, 1800, 1215, 1815}, kBackground, std::nullopt),     // the cover over the hanged figure (win)
+    shape(E::Figur7, Kind::Rectangle, {2280, 3000, 255, 615}, kRed, kRed),                      // the freed body (win)
+    line(E::Linie7, {2400, 3240}, {1920, 2640}, kRed, 4),                                       // the freed raised left arm (win)
+    line(E::Linie8, {2400, 3240}, {2880, 2640}, kRed, 4),                                       // the freed raised right arm (win)
+    line(E::Linie9, {2280, 3600}, {2160, 4320}, kDarkBlue, 6),                                  // the freed left leg (win)
+    line(E::Linie10, {2520, 3600}, {2640, 4320}, kDarkBlue, 6),                                 // the freed right leg (win)
+    shape(E::Figur6, Kind::Circle, {2160, 2640, 495, 375}, kSkin, kBlack),                      // the freed head (win)
+    shape(kDecoration, Kind::Rectangle, {0, 0, 735, 5535}, kStripCyan, std::nullopt),           // Figur8: the strip's background
+    label(Label::Bezeichnung3, {120, 600, 495, 255}, kStripCyan, kWindowFontPoints, u"Ende"),   // caption of Bild1
+    label(Label::Bezeichnung4, {120, 1680, 495, 255}, kStripCyan, kWindowFontPoints, u"Info"),  // caption of Bild2
+    label(Label::Bezeichnung5, {120, 2760, 495, 255}, kStripCyan, kWindowFontPoints, u"Neu"),   // caption of Bild4
+    label(Label::Bezeichnung6, {120, 3840, 495, 255}, kStripCyan, kWindowFontPoints, u"Tipp"),  // caption of Bild5
+    label(Label::Bezeichnung7, {120, 4920, 495, 255}, kStripCyan, kWindowFontPoints, u"Liste"), // caption of Bild3
+    line(kDecoration, {720, 0}, {720, 5520}, kDarkCyan, 2),                                     // Linie11: the strip's right edge
+    label(Label::Bezeichnung9, {4080, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),   // the lost tally
+    label(Label::Bezeichnung10, {6600, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),  // the hint tally
+    label(Label::Bezeichnung11, {960, 5160, 1095, 255}, kBackground, kWindowFontPoints, u"Gewonnen:"),      // caption of the won tally
+    label(Label::Bezeichnung12, {3240, 5160, 855, 255}, kBackground, kWindowFontPoints, u"Verloren:"),      // caption of the lost tally
+    label(Label::Bezeichnung13, {5280, 5160, 1335, 255}, kBackground, kWindowFontPoints, u"Tipp benötigt:"), // caption of the hint tally
 }};
 // clang-format on
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/listfiledecoder.h"
+#include "words/wordlist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,7 +33,8 @@ struct ListFileContent
 };
 
 namespace ListFile {
-constexpr int maxWords = 32767;
+// A file gives at most as many words as the word list holds.
+constexpr int maxWords = WordList::maxEntries;
 constexpr int maxWordBytes = 1000;
 } // namespace ListFile
 

@@ -14,6 +14,7 @@ class RandomSource;
 class WordList
 {
 public:
+    // Counts and indexes are 16-bit signed numbers in the classic lists.
     static constexpr int maxEntries = 32767;
 
     void clear();

@@ -137,7 +137,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
                   box(QStringLiteral("Du hast gewonnen!\r"), QStringLiteral("Riviridovov")));
         // The next game follows at once.
         EXPECT_EQ(game->missCount(), 0);
-        EXPECT_EQ(shownCount(), 2);
+        EXPECT_EQ(shownCount(), 0); // an empty drawing
         EXPECT_NE(game->currentWord(), word);
         EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
         messages.onShow = nullptr;

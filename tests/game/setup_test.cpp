@@ -61,9 +61,7 @@ TEST_F(GameSetup, ClearsMissesDrawingAndSolutionButNotTheTallies)
 
     EXPECT_EQ(game->missCount(), 0);
     EXPECT_TRUE(game->bezeichnung2().isEmpty());
-    EXPECT_EQ(shownCount(), 2); // the strip and its edge line only
-    EXPECT_TRUE(game->isShown(DrawingElement::Figur8));
-    EXPECT_TRUE(game->isShown(DrawingElement::Linie11));
+    EXPECT_EQ(shownCount(), 0); // the drawing area is empty again
     EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
     EXPECT_EQ(game->bezeichnung10(), QStringLiteral("0"));
 }
