@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     inotify-tools dpkg-dev file
 )
 if [ "${1:-}" = "--run-only" ]; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite in
+# Installs what is missing, checks that every C++ file is in the recorded
+# style, builds with warnings as errors, and runs every test: the whole suite in
 # an ordinary build (the end-to-end runs of the real binary under Xvfb
 # included), the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time each.
@@ -9,6 +10,9 @@ cd "$root"
 jobs="$(nproc)"
 
 scripts/setup-debian.sh
+
+echo "== format"
+scripts/check-format.sh
 
 echo "== build and test"
 cmake --preset default >/dev/null
