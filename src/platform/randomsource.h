@@ -28,5 +28,7 @@ private:
 double secondsSinceMidnight();
 
 // The integer part of count * r for 0 <= r < 1, so an index from 0 to
-// count - 1. Kept in range even where count * r rounds up to count.
+// count - 1. For such r it never reaches count (count * r is at most
+// count - count * 2^-53, which stays below count for any 16-bit count);
+// the clamp only guards the list against a source that breaks its promise.
 int randomIndex(double r, int count);

@@ -2,6 +2,8 @@
 
 #include "game/placement.h"
 
+#include <QTime>
+
 using GameSetup = GameTest;
 
 TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInBoardOrder)
@@ -69,9 +71,17 @@ TEST_F(GameSetup, ClearsMissesDrawingAndSolutionButNotTheTallies)
 TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
 {
     folder.write(QStringLiteral("andere.txt"), "Baum\r\n");
+    const auto clock = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+    const double before = clock();
     start({"Haus"});
-    EXPECT_GE(random.m_seededWith, 0.0);
-    EXPECT_LT(random.m_seededWith, 86400.0);
+    const double after = clock();
+    // Seeded with the seconds since midnight of the start-up itself (a
+    // start across midnight sees the clock go back to 0).
+    const double seed = random.m_seededWith;
+    if (before <= after)
+        EXPECT_TRUE(seed >= before && seed <= after) << before << " <= " << seed << " <= " << after;
+    else
+        EXPECT_TRUE(seed >= before || seed <= after) << seed;
     EXPECT_EQ(game->datei1(), (QStringList{"andere.txt", "ZARMEK.TXT"}));
     EXPECT_FALSE(game->isDatei1Visible());
     EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));

@@ -6,23 +6,26 @@
 
 TEST(Windows1252, DecodesEveryByteAsTheCodePageDoes)
 {
-    const struct
-    {
-        unsigned char byte;
-        char16_t expected;
-    } cases[] = {
-        {0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8A, u'\u0160'},
-        {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x96, u'\u2013'},
-        {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'}, {0xC4, u'Ä'},
-        {0xDF, u'ß'},      {0xE4, u'ä'},      {0xFC, u'ü'},      {0xFF, u'ÿ'},
-        {0x00, u'\0'},
+    // 0x80-0x9F, where Windows-1252 differs from Latin-1, as the code page
+    // shows them; the five bytes it leaves undefined stand for the C1
+    // control of the same number.
+    const char16_t high[32] = {
+        u'€',      u'\u0081', u'‚', u'ƒ', u'„', u'…',      u'†', u'‡',      // 0x80
+        u'ˆ',      u'‰',      u'Š', u'‹', u'Œ', u'\u008D', u'Ž', u'\u008F', // 0x88
+        u'\u0090', u'‘',      u'’', u'“', u'”', u'•',      u'–', u'—',      // 0x90
+        u'˜',      u'™',      u'š', u'›', u'œ', u'\u009D', u'ž', u'Ÿ',      // 0x98
     };
-    for (const auto &c : cases) {
-        const char byte = static_cast<char>(c.byte);
+    for (int b = 0x00; b <= 0xFF; ++b) {
+        const char byte = static_cast<char>(b);
         const QString decoded = decodeWindows1252(QByteArrayView(&byte, 1));
-        ASSERT_EQ(decoded.size(), 1);
-        EXPECT_EQ(decoded[0].unicode(), c.expected) << int(c.byte);
+        ASSERT_EQ(decoded.size(), 1) << b;
+        // Everywhere else each byte is the character of the same number.
+        const char16_t expected = (b >= 0x80 && b <= 0x9F) ? high[b - 0x80] : char16_t(b);
+        EXPECT_EQ(decoded[0].unicode(), expected) << "byte 0x" << std::hex << b;
     }
+    EXPECT_EQ(decodeWindows1252("Schreibf\xFCller \x80 Stra\xDF"
+                                "e"),
+              QStringLiteral("Schreibfüller € Straße"));
 }
 
 TEST(Utf8Validator, AcceptsOnlyWellFormedUtf8FedInAnyPieces)

@@ -5,16 +5,36 @@
 #include <cmath>
 #include <set>
 
-TEST(RandomIndex, IsTheIntegerPartAndNeverReachesTheCount)
+TEST(RandomIndex, IsTheIntegerPartOfCountTimesTheNumber)
 {
-    EXPECT_EQ(randomIndex(0.0, 10), 0);
-    EXPECT_EQ(randomIndex(0.55, 10), 5);
-    EXPECT_EQ(randomIndex(0.9999, 10), 9);
-    // The largest double below 1 times 32767 rounds up to 32767 in double
-    // arithmetic; the index must still be the last entry.
-    const double justBelowOne = std::nextafter(1.0, 0.0);
-    EXPECT_EQ(randomIndex(justBelowOne, 32767), 32766);
-    EXPECT_EQ(randomIndex(justBelowOne, 1), 0);
+    const struct
+    {
+        double r;
+        int count;
+        int index;
+    } cases[] = {
+        {0.0, 10, 0},
+        {0.0999, 10, 0},
+        {0.1, 10, 1},
+        {0.55, 10, 5},
+        {0.9999, 10, 9},
+        {0.5, 1, 0},
+        {0.99999, 32767, 32766},
+        // The largest number below 1: 32767 times it is 32766.99999...,
+        // whose integer part is the last entry.
+        {std::nextafter(1.0, 0.0), 32767, 32766},
+        {std::nextafter(1.0, 0.0), 1, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(randomIndex(c.r, c.count), c.index) << c.r << " of " << c.count;
+}
+
+TEST(RandomIndex, StaysAnIndexOfTheListWhateverTheSourceGives)
+{
+    // A source that broke its promise of 0 <= r < 1, or an empty list,
+    // must still not name an entry outside the list.
+    EXPECT_EQ(randomIndex(1.0, 10), 9);
+    EXPECT_EQ(randomIndex(-0.5, 10), 0);
     EXPECT_EQ(randomIndex(0.5, 0), 0);
 }
 
