@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/gametexts.h"
 #include "platform/messageboxservice.h"
+#include "support/designeddrawing.h"
 #include "support/fakemessagebox.h"
 #include "support/qtprinting.h"
 #include "support/scriptedrandom.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <set>
 
 // A game over a real ZARMEK.TXT in a temporary folder, with recorded
 // message boxes and a repeatable random source.
@@ -42,12 +45,17 @@ protected:
         }
     }
 
-    int shownCount() const
+    int shownCount() const { return static_cast<int>(shownElements().size()); }
+
+    // Every element the game shows now.
+    std::set<DrawingElement> shownElements() const
     {
-        int n = 0;
-        for (std::size_t i = 0; i < kDrawingElementCount; ++i)
-            n += game->isShown(static_cast<DrawingElement>(i)) ? 1 : 0;
-        return n;
+        std::set<DrawingElement> shown;
+        for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
+            if (game->isShown(static_cast<DrawingElement>(i)))
+                shown.insert(static_cast<DrawingElement>(i));
+        }
+        return shown;
     }
 
     static FakeMessageBox::Shown box(const QString &prompt, const QString &title, int flags = 0)

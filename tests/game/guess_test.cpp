@@ -3,6 +3,8 @@
 #include "platform/germantext.h"
 
 using Guess = GameTest;
+using Drawing::kVisibleAfterMisses;
+using Drawing::kWinElements;
 
 TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
 {
@@ -57,13 +59,11 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
     start({"Lesebuch", "Haus"});
     const QString word = game->currentWord();
     const QString misses = QStringLiteral("QWXYZJKPÖÄ"); // in neither word
-    std::vector<DrawingElement> stages(kMissStages.begin(), kMissStages.end());
 
     for (int n = 1; n <= 9; ++n) {
         guess(misses.mid(n - 1, 1));
         EXPECT_EQ(game->missCount(), n);
-        for (int s = 0; s < 10; ++s)
-            EXPECT_EQ(game->isShown(stages[s]), s < n) << "after miss " << n << ", stage " << s + 1;
+        EXPECT_EQ(shownElements(), kVisibleAfterMisses[n]) << "after miss " << n;
     }
     EXPECT_TRUE(messages.shown.empty());
 
@@ -71,11 +71,11 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
     // shown and the lost tally is raised already.
     bool checkedWhileOpen = false;
     messages.onShow = [&](const FakeMessageBox::Shown &shown) {
-        if (shown.prompt != GameTexts::kLost)
+        if (shown.prompt != QStringLiteral("Du hast verloren!\r"))
             return;
         checkedWhileOpen = true;
         EXPECT_EQ(game->missCount(), 10);
-        EXPECT_TRUE(game->isShown(DrawingElement::Linie5));
+        EXPECT_EQ(shownElements(), kVisibleAfterMisses[10]);
         EXPECT_EQ(game->bezeichnung2(), word);
         EXPECT_EQ(game->bezeichnung9(), QStringLiteral("1"));
     };
@@ -120,13 +120,14 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
 
         bool checkedWhileOpen = false;
         messages.onShow = [&](const FakeMessageBox::Shown &shown) {
-            if (shown.prompt != GameTexts::kWon)
+            if (shown.prompt != QStringLiteral("Du hast gewonnen!\r"))
                 return;
             checkedWhileOpen = true;
-            for (const DrawingElement e : kWinFigure)
-                EXPECT_TRUE(game->isShown(e));
-            for (int s = 0; s < 10; ++s)
-                EXPECT_EQ(game->isShown(kMissStages[s]), s < missesFirst);
+            // The stages shown so far stay, under the cover and the freed
+            // figure.
+            std::set<DrawingElement> expected = kVisibleAfterMisses[missesFirst];
+            expected.insert(kWinElements.begin(), kWinElements.end());
+            EXPECT_EQ(shownElements(), expected) << missesFirst << " misses first";
             EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
             EXPECT_FALSE(game->maskedWord().contains(u'_'));
         };

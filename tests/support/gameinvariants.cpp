@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/germantext.h"
+#include "support/designeddrawing.h"
 
 std::string gameInvariantViolation(const Game &g)
 {
@@ -14,13 +15,14 @@ std::string gameInvariantViolation(const Game &g)
     // A loss always sets up the next game, so ten misses never remain.
     if (g.missCount() < 0 || g.missCount() >= Game::kLossLimit)
         return "miss count " + std::to_string(g.missCount());
-    for (int s = 0; s < 10; ++s) {
-        if (g.isShown(kMissStages[s]) != (s < g.missCount()))
-            return "miss stage " + std::to_string(s + 1) + " does not match the miss count";
-    }
-    for (const DrawingElement e : kWinFigure) {
-        if (g.isShown(e))
-            return "the win figure is left standing";
+    // Between events the drawing is exactly the stages of the misses so far:
+    // a won game is never left standing.
+    const std::set<DrawingElement> &expected = Drawing::kVisibleAfterMisses[g.missCount()];
+    for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
+        const auto e = static_cast<DrawingElement>(i);
+        if (g.isShown(e) != (expected.count(e) == 1))
+            return "element " + std::to_string(i) + " does not match "
+                + std::to_string(g.missCount()) + " misses";
     }
 
     const QString &word = g.currentWord();
