@@ -9,6 +9,16 @@
 
 using LongRun = GameTest;
 
+namespace {
+// The message boxes' titles as designed.
+const QString kGameTitle = QStringLiteral("Riviridovov");
+const QString kListTitle = QStringLiteral("Wörterliste");
+const QString kWindowTitle = QStringLiteral("RYF-Riviridovov");
+const QString kHintTitle = QStringLiteral("T i p p");
+const QString kQuitTitle = QStringLiteral("Programmende");
+const QString kLoadErrorTitle = QStringLiteral("Ladefehler");
+} // namespace
+
 TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
 {
     folder.write(QStringLiteral("GUT.TXT"), "Apfel\r\nBirne\r\n");
@@ -35,38 +45,38 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
             game->Liste1_Click(index);
             if (game->bezeichnung8() != won) {
                 ++wins;
-                expectedTitles = {GameTexts::kGameTitle};
+                expectedTitles = {kGameTitle};
                 if (listUsedUp)
-                    expectedTitles.push_back(GameTexts::kListTitle);
+                    expectedTitles.push_back(kListTitle);
             } else if (game->bezeichnung9() != lost) {
                 ++losses;
                 EXPECT_EQ(missesBefore, 9);
-                expectedTitles = {GameTexts::kGameTitle};
+                expectedTitles = {kGameTitle};
                 if (listUsedUp)
-                    expectedTitles.push_back(GameTexts::kListTitle);
-                expectedTitles.push_back(GameTexts::kWindowTitle);
+                    expectedTitles.push_back(kListTitle);
+                expectedTitles.push_back(kWindowTitle);
             } else if (index < 0 || index >= 30) {
                 EXPECT_EQ(game->missCount(), missesBefore);
             }
         } else if (action < 85) {
             game->Bild5_Click();
-            expectedTitles = {GameTexts::kHintTitle};
+            expectedTitles = {kHintTitle};
         } else if (action < 90) {
             game->Bild4_Click();
             if (listUsedUp)
-                expectedTitles.push_back(GameTexts::kListTitle);
-            expectedTitles.push_back(GameTexts::kWindowTitle);
+                expectedTitles.push_back(kListTitle);
+            expectedTitles.push_back(kWindowTitle);
         } else if (action < 92) {
             messages.answerNext(MessageBoxResult::No);
             game->Bild1_Click();
-            expectedTitles = {GameTexts::kQuitTitle};
+            expectedTitles = {kQuitTitle};
         } else if (action < 96) {
             game->Bild3_Click();
         } else {
             const int index = static_cast<int>(steps() % (chooserFiles.size() + 1));
             game->Datei1_Click(index);
             if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("LEER.TXT"))
-                expectedTitles = {GameTexts::kLoadErrorTitle};
+                expectedTitles = {kLoadErrorTitle};
         }
 
         std::vector<QString> titles;

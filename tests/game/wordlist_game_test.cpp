@@ -1,7 +1,6 @@
 #include "gamefixture.h"
 
 #include "support/wordlisttext.h"
-#include "words/builtinwords.h"
 
 #include <set>
 
@@ -15,17 +14,18 @@ TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
               (std::vector<FakeMessageBox::Shown>{
                   box(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"),
                       QStringLiteral("Ladefehler"))}));
-    QStringList expected = builtInWords();
-    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    // The ten built-in words, in the list's alphabetical order.
+    const QStringList expected = {
+        "Autorennbahn",  "Donaudampfschifffahrt", "Fantasie",        "Klassenarbeit",
+        "Lesebuch",      "Riviridovov",           "Sauerkirschsaft", "Schellfischflosse",
+        "Schreibfüller", "Sommerferien"};
     EXPECT_EQ(entriesOf(game->liste2()), expected);
     EXPECT_EQ(game->liste2().markedCount(), 0);
 
     messages.shown.clear();
     game->DrawWord();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(builtInWords().contains(game->currentWord()));
+    EXPECT_TRUE(expected.contains(game->currentWord()));
 }
 
 TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
