@@ -171,11 +171,18 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
 {
     open({"Lesebuch"});
     clickLetter(u'E');
-    for (const ButtonSpec &design : kButtons) {
-        QAccessibleInterface *iface =
-            QAccessible::queryAccessibleInterface(w().button(design.button));
+    const struct
+    {
+        Button button;
+        const char *name;
+    } buttons[] = {
+        {Button::Bild1, "Ende"}, {Button::Bild2, "Info"}, {Button::Bild3, "Liste"},
+        {Button::Bild4, "Neu"},  {Button::Bild5, "Tipp"},
+    };
+    for (const auto &b : buttons) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w().button(b.button));
         ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf16(design.caption));
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(b.name));
         EXPECT_EQ(iface->role(), QAccessible::Button);
     }
 

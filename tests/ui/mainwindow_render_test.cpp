@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace MainWindowLayout;
 
@@ -34,6 +35,61 @@ constexpr Probe kFreedArms[] = {{"raised left arm", 2160, 2940}, {"raised right 
 // In the solution field's box: the legs lie in front of it.
 constexpr Probe kFreedLegs[] = {{"left leg on the board", 2220, 3960},
                                 {"right leg on the board", 2580, 3960}};
+
+// The pieces of the gallows figure in the order the misses add them, each
+// with a point where only it is drawn and its colour.
+struct Piece
+{
+    Probe probe;
+    QColor colour;
+};
+const Piece kPieces[10] = {
+    {kPost, Colours::brown},
+    {kBeam, Colours::brown},
+    {kBrace, Colours::brown},
+    {kRope, Colours::black},
+    {kHangedHead, Colours::skin},
+    {kHangedBody, Colours::red},
+    {kHangedArms[0], Colours::red},
+    {kHangedArms[1], Colours::red},
+    {kHangedLegs[0], Colours::darkBlue},
+    {kHangedLegs[1], Colours::darkBlue},
+};
+
+// The cell of a board letter as the player sees the board: fifteen columns
+// of 26 pixels and two rows of 23 inside the board's one-pixel frame at
+// (64, 288), A-O in the top row and P-ß in the bottom one.
+QRect letterCell(QChar letter)
+{
+    const QString top = QStringLiteral("ABCDEFGHIJKLMNO");
+    const QString bottom = QStringLiteral("PQRSTUVWXYZÄÖÜß");
+    const int row = top.contains(letter) ? 0 : 1;
+    const int column = static_cast<int>(row == 0 ? top.indexOf(letter) : bottom.indexOf(letter));
+    return {64 + 1 + column * 26, 288 + 1 + row * 23, 26, 23};
+}
+
+// How many pixels of the image within box (in pixels) have exactly colour.
+int pixelsOf(const QImage &image, const QRect &box, const QColor &colour)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return n;
+}
+
+// How many pixels within box are nearly black: the ink of a text in the
+// window-text colour, smoothed at its edges.
+int inkPixels(const QImage &image, const QRect &box)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+    }
+    return n;
+}
 
 void expectColour(const QImage &image, const Probe &p, const QColor &expected)
 {
@@ -104,6 +160,102 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
     EXPECT_FALSE(board->verticalScrollBar()->isVisible());
     EXPECT_EQ(board->item(0)->text(), QStringLiteral(" A "));
     EXPECT_EQ(board->item(29)->text(), QStringLiteral(" ß "));
+}
+
+TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)
+{
+    open({"Lesebuch", "Haus"});
+    const QString misses = QStringLiteral("XQJYZWKÖÄP"); // in neither word
+    QImage lost;
+    messages.onShow = [&](const FakeMessageBox::Shown &) {
+        if (lost.isNull())
+            lost = render();
+    };
+    for (int n = 1; n <= 10; ++n) {
+        clickLetter(misses[n - 1]);
+        const QImage image = n < 10 ? render() : lost;
+        ASSERT_FALSE(image.isNull());
+        for (int piece = 0; piece < 10; ++piece) {
+            EXPECT_EQ(at(image, kPieces[piece].probe.x, kPieces[piece].probe.y),
+                      piece < n ? kPieces[piece].colour : Colours::background)
+                << kPieces[piece].probe.what << " after " << n << " misses";
+        }
+    }
+}
+
+TEST_F(Render, TheBoardShowsYellowLettersOnGreenAndGuessedOnesWhiteOnNavy)
+{
+    open({"Lesebuch"});
+    clickLetter(u'X'); // a miss
+    clickLetter(u'E'); // a hit
+    clickLetter(u'S'); // the focused letter: drawn with the focus shading
+    // Away from the board, so that no letter is drawn as hovered.
+    QTest::mouseMove(&w(), QPoint(5, 5));
+    const QImage image = render();
+    const QColor yellow(255, 255, 0);
+    const QColor navy(0, 0, 128);
+    const QColor white(255, 255, 255);
+    for (const QChar letter : QStringLiteral("APOß")) {
+        const QRect cell = letterCell(letter);
+        EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(1, 1)), Colours::boardGreen) << letter;
+        EXPECT_GT(pixelsOf(image, cell, yellow), 15) << letter << " is not written in yellow";
+        EXPECT_EQ(pixelsOf(image, cell, white), 0) << letter;
+    }
+    for (const QChar letter : QStringLiteral("XE")) {
+        const QRect cell = letterCell(letter);
+        EXPECT_EQ(image.pixelColor(cell.center().x(), cell.top() + 1), navy) << letter;
+        EXPECT_GT(pixelsOf(image, cell, white), 15) << letter << " is not written in white";
+        EXPECT_EQ(pixelsOf(image, cell, yellow), 0) << letter;
+    }
+}
+
+TEST_F(Render, CaptionsAndTalliesAreWrittenInFrontOfTheirBackground)
+{
+    open({"Lesebuch"});
+    const struct
+    {
+        Label label;
+        const char *text;
+    } texts[] = {
+        {Label::Bezeichnung3, "Ende"},
+        {Label::Bezeichnung4, "Info"},
+        {Label::Bezeichnung5, "Neu"},
+        {Label::Bezeichnung6, "Tipp"},
+        {Label::Bezeichnung7, "Liste"},
+        {Label::Bezeichnung8, "0"},
+        {Label::Bezeichnung9, "0"},
+        {Label::Bezeichnung10, "0"},
+        {Label::Bezeichnung11, "Gewonnen:"},
+        {Label::Bezeichnung12, "Verloren:"},
+        {Label::Bezeichnung13, "Tipp benötigt:"},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(label(t.label), QString::fromUtf8(t.text));
+    const QImage image = render();
+    // Each box in twips, and the background its text stands on.
+    const struct
+    {
+        const char *what;
+        QRect box;
+        QColor background;
+    } labels[] = {
+        {"Ende", {120, 600, 495, 255}, Colours::strip},
+        {"Info", {120, 1680, 495, 255}, Colours::strip},
+        {"Neu", {120, 2760, 495, 255}, Colours::strip},
+        {"Tipp", {120, 3840, 495, 255}, Colours::strip},
+        {"Liste", {120, 4920, 495, 255}, Colours::strip},
+        {"Gewonnen:", {960, 5160, 1095, 255}, Colours::background},
+        {"won tally", {2040, 5160, 375, 255}, Colours::background},
+        {"Verloren:", {3240, 5160, 855, 255}, Colours::background},
+        {"lost tally", {4080, 5160, 375, 255}, Colours::background},
+        {"Tipp benötigt:", {5280, 5160, 1335, 255}, Colours::background},
+        {"hint tally", {6600, 5160, 375, 255}, Colours::background},
+    };
+    for (const auto &l : labels) {
+        const QRect pixels(l.box.x() / 15, l.box.y() / 15, l.box.width() / 15, l.box.height() / 15);
+        EXPECT_EQ(image.pixelColor(pixels.topLeft()), l.background) << l.what;
+        EXPECT_GT(inkPixels(image, pixels), 10) << l.what << " shows no text";
+    }
 }
 
 TEST_F(Render, FourMissesShowTheGallowsWithItsRopeOnly)
@@ -225,8 +377,9 @@ TEST(HiDpi, RendersAtTwiceTheDevicePixelsWithDoubleSizePictures)
     EXPECT_EQ(WindowTest::at(image, 680, 3000), Colours::strip);
     EXPECT_EQ(WindowTest::at(image, 4500, 5035), Colours::boardGreen);
     EXPECT_EQ(window.geometry().size(), QSize(467, 366));
-    for (const ButtonSpec &button : kButtons) {
-        const QPixmap &picture = window.button(button.button)->picture();
+    for (const Button button :
+         {Button::Bild1, Button::Bild2, Button::Bild3, Button::Bild4, Button::Bild5}) {
+        const QPixmap &picture = window.button(button)->picture();
         EXPECT_EQ(picture.devicePixelRatio(), 2.0);
         EXPECT_EQ(picture.size(), QSize(64, 64));
     }
