@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Runs check-word-lists.py on broken copies of a good fixture and checks
+that it reports each kind of fault, at the right place, and nothing else.
+
+Usage: test-check-word-lists.py CHECKER FIXTURES_FOLDER
+
+fixtures/good holds a good folder of lists: LISTE.TXT (95 words, line 51 is
+the exception Koala), KURZ.txt (5 words) and LISTE.exceptions. Each case
+copies it to a temporary folder, breaks one thing, runs the checker and
+expects exit code 1 with exactly the listed faults (location, and a piece
+of the message). The good folder itself must pass; without hunspell or its
+German dictionary the checker must stop with exit code 2 and point to
+scripts/setup-debian.sh.
+"""
+
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+
+LIST = "LISTE.TXT"
+SHORT_LIST = "KURZ.txt"
+EXCEPTIONS = "LISTE.exceptions"
+
+
+def read_lines(folder, name=LIST):
+    with open(os.path.join(folder, name), "rb") as f:
+        data = f.read()
+    assert data.endswith(b"\r\n")
+    return data[:-2].split(b"\r\n")
+
+
+def write_lines(folder, lines, name=LIST, ending=b"\r\n"):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(b"".join(line + ending for line in lines))
+
+
+def replace_line(number, raw):
+    def mutate(folder):
+        lines = read_lines(folder)
+        lines[number - 1] = raw
+        write_lines(folder, lines)
+    return mutate
+
+
+def append_line(raw):
+    def mutate(folder):
+        write_lines(folder, read_lines(folder) + [raw])
+    return mutate
+
+
+def insert_line(number, raw):
+    def mutate(folder):
+        lines = read_lines(folder)
+        lines.insert(number - 1, raw)
+        write_lines(folder, lines)
+    return mutate
+
+
+def end_line_with(number, ending):
+    def mutate(folder):
+        lines = read_lines(folder)
+        data = b"".join(line + (ending if i == number else b"\r\n")
+                        for i, line in enumerate(lines, start=1))
+        with open(os.path.join(folder, LIST), "wb") as f:
+            f.write(data)
+    return mutate
+
+
+def drop_last_line_end(folder):
+    lines = read_lines(folder)
+    with open(os.path.join(folder, LIST), "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
+def save_as_utf8(folder):
+    lines = read_lines(folder)
+    write_lines(folder, [line.decode("cp1252").encode("utf-8") for line in lines])
+
+
+def duplicate_line(source, target, change=lambda raw: raw):
+    def mutate(folder):
+        lines = read_lines(folder)
+        lines[target - 1] = change(lines[source - 1])
+        write_lines(folder, lines)
+    return mutate
+
+
+def add_exception(word, name=EXCEPTIONS):
+    def mutate(folder):
+        with open(os.path.join(folder, name), "a", encoding="utf-8") as f:
+            f.write(word + "\n")
+    return mutate
+
+
+def write_file(name, data):
+    def mutate(folder):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    return mutate
+
+
+def exceptions_in_windows_1252(folder):
+    path = os.path.join(folder, EXCEPTIONS)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "wb") as f:
+        f.write(("# Beuteltier, schön\n" + text).encode("cp1252"))
+
+
+def too_many_exceptions(folder):
+    # Two more real words the dictionary lacks: 3 exceptions of 102 words.
+    write_lines(folder, read_lines(folder, SHORT_LIST) + [b"Hummel", b"Reiher"], SHORT_LIST)
+    with open(os.path.join(folder, "KURZ.exceptions"), "w", encoding="utf-8") as f:
+        f.write("# Insect and bird the dictionary lacks.\nHummel\nReiher\n")
+
+
+def steps(*mutations):
+    def mutate(folder):
+        for m in mutations:
+            m(folder)
+    return mutate
+
+
+L = LIST
+E = EXCEPTIONS
+# name, how to break the good folder, [(location, piece of the message)]
+CASES = [
+    ("misspelled word", replace_line(3, "Schlüsel".encode("cp1252")),
+     [(f"{L}:3", "'Schlüsel' is rejected by hunspell")]),
+    ("duplicate", duplicate_line(2, 5), [(f"{L}:5", "is a duplicate of line 2")]),
+    ("duplicate but for case", duplicate_line(1, 5, bytes.lower),
+     [(f"{L}:5", "'apfel' duplicates 'Apfel' of line 1 but for case")]),
+    ("LF line end", end_line_with(7, b"\n"), [(f"{L}:7", "ended by LF alone")]),
+    ("lone CR line end", end_line_with(7, b"\r"), [(f"{L}:7", "ended by CR alone")]),
+    ("last line not ended", drop_last_line_end, [(f"{L}:95", "last line is not ended by CR LF")]),
+    ("UTF-8 line", replace_line(4, "Müll".encode("utf-8")),
+     [(f"{L}:4", "line is UTF-8 ('Müll'), not Windows-1252")]),
+    ("list saved as UTF-8", save_as_utf8, [(L, "the file is UTF-8, not Windows-1252")]),
+    ("line 123", append_line(b"123"),
+     [(f"{L}:96", "'123' holds no board letter: the game would skip this line")]),
+    ("empty line", insert_line(10, b""), [(f"{L}:10", "empty line")]),
+    ("trailing blank", append_line(b"Wiese "), [(f"{L}:96", "leading or trailing blank")]),
+    ("leading tab", append_line(b"\tWiese"), [(f"{L}:96", "leading or trailing blank")]),
+    ("control character", append_line(b"Wie\x07se"),
+     [(f"{L}:96", "control character 0x07: the game would skip this line")]),
+    ("line over 1,000 bytes", append_line(b"A" * 1001),
+     [(f"{L}:96", "line of 1001 bytes: the game skips lines of more than 1,000 bytes")]),
+    ("byte undefined in Windows-1252", append_line(b"Wie\x8dse"),
+     [(f"{L}:96", "byte 0x8D is undefined in Windows-1252"),
+      (f"{L}:96", "holds what is no board letter")]),
+    ("no board letter", append_line("Café".encode("cp1252")),
+     [(f"{L}:96", "'Café' holds what is no board letter: 'é'")]),
+    ("hyphen", append_line(b"Auto-Bahn"),
+     [(f"{L}:96", "'Auto-Bahn' holds what is no board letter: '-'")]),
+    ("word of 3 letters", append_line(b"Ohr"), [(f"{L}:96", "'Ohr' has 3 letters, not 4 to 25")]),
+    ("word of 26 letters", append_line(b"Donaudampfschifffahrtsweg" + b"e"),
+     [(f"{L}:96", "has 26 letters, not 4 to 25")]),
+    ("unneeded exception", add_exception("Apfel"),
+     [(f"{E}:4", "'Apfel' is accepted by hunspell -d de_DE: the exception is not needed")]),
+    ("exception not in the list", add_exception("Wombat"),
+     [(f"{E}:4", "'Wombat' is no word of LISTE.TXT")]),
+    ("exception listed twice", add_exception("Koala"),
+     [(f"{E}:4", "'Koala' is listed already on line 3")]),
+    ("exception no longer in the list", replace_line(51, b"Wiese"),
+     [(f"{E}:3", "'Koala' is no word of LISTE.TXT")]),
+    ("exceptions without a list", write_file("WAISE.exceptions", b"Koala\n"),
+     [("WAISE.exceptions", "there is no list WAISE.TXT")]),
+    ("exceptions not UTF-8", exceptions_in_windows_1252,
+     [(E, "the exceptions file is not UTF-8")]),
+    ("exceptions over 2% of the words", too_many_exceptions,
+     [(".", "3 exceptions are more than 2% of the 102 shipped words")]),
+    ("misspelled word in the second list, lower-case ending",
+     steps(lambda folder: write_lines(folder, read_lines(folder, SHORT_LIST) + [b"Hauss"],
+                                      SHORT_LIST)),
+     [(f"{SHORT_LIST}:6", "'Hauss' is rejected by hunspell")]),
+]
+
+
+def faults_of(output, folder):
+    """The (location, message) of each fault line, the folder prefix cut."""
+    faults = []
+    for line in output.splitlines():
+        if line.startswith(("FAILED:", "OK:")):
+            continue
+        location, _, message = line.partition(": ")
+        if location == folder:
+            location = "."
+        elif location.startswith(folder + os.sep):
+            location = location[len(folder) + 1:]
+        faults.append((location, message))
+    return faults
+
+
+def run_checker(checker, folder, env=None):
+    return subprocess.run([sys.executable, checker, folder], capture_output=True,
+                          encoding="utf-8", errors="backslashreplace", env=env, timeout=300)
+
+
+def check_case(checker, good, mutate, expected):
+    with tempfile.TemporaryDirectory() as temp:
+        folder = os.path.join(temp, "lists")
+        shutil.copytree(good, folder)
+        mutate(folder)
+        run = run_checker(checker, folder)
+        problems = []
+        if run.returncode != 1:
+            problems.append(f"exit code {run.returncode}, not 1")
+        faults = faults_of(run.stdout, folder)
+        unmatched = list(faults)
+        for location, piece in expected:
+            match = next((f for f in unmatched if f[0] == location and piece in f[1]), None)
+            if match is None:
+                problems.append(f"no fault at {location} saying \"{piece}\"")
+            else:
+                unmatched.remove(match)
+        for location, message in unmatched:
+            problems.append(f"unexpected fault {location}: {message}")
+        if problems and (run.stdout or run.stderr):
+            problems.append("output:\n" + run.stdout + run.stderr)
+        return problems
+
+
+def check_good(checker, good):
+    run = run_checker(checker, good)
+    if run.returncode != 0 or not run.stdout.startswith("OK:"):
+        return [f"exit code {run.returncode}, output:\n{run.stdout}{run.stderr}"]
+    return []
+
+
+def check_cannot_run(checker, good, fake_hunspell, piece):
+    """Runs the checker with a PATH holding only a fake hunspell (or none)."""
+    with tempfile.TemporaryDirectory() as bin_folder:
+        if fake_hunspell is not None:
+            path = os.path.join(bin_folder, "hunspell")
+            with open(path, "w", encoding="ascii") as f:
+                f.write(fake_hunspell)
+            os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+        env = dict(os.environ, PATH=bin_folder)
+        run = run_checker(checker, good, env)
+    problems = []
+    if run.returncode != 2:
+        problems.append(f"exit code {run.returncode}, not 2")
+    if piece not in run.stderr or "run scripts/setup-debian.sh" not in run.stderr:
+        problems.append(f"no message saying \"{piece}\" and \"run scripts/setup-debian.sh\"")
+    if problems:
+        problems.append("output:\n" + run.stdout + run.stderr)
+    return problems
+
+
+MISSING_DICTIONARY = """#!/bin/sh
+echo 'Can'"'"'t open affix or dictionary files for dictionary named "de_DE".' >&2
+exit 1
+"""
+
+
+def main(argv):
+    for stream in (sys.stdout, sys.stderr):
+        stream.reconfigure(encoding="utf-8", errors="backslashreplace")
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[3], file=sys.stderr)
+        return 2
+    checker, fixtures = argv[1], argv[2]
+    good = os.path.join(fixtures, "good")
+    results = [("good lists pass", check_good(checker, good))]
+    for name, mutate, expected in CASES:
+        results.append((name, check_case(checker, good, mutate, expected)))
+    results.append(("hunspell missing",
+                    check_cannot_run(checker, good, None, "hunspell is missing")))
+    results.append(("German dictionary missing",
+                    check_cannot_run(checker, good, MISSING_DICTIONARY,
+                                     "German dictionary de_DE is missing")))
+    failed = 0
+    for name, problems in results:
+        if problems:
+            failed += 1
+            print(f"FAIL {name}")
+            for p in problems:
+                print("    " + p.replace("\n", "\n    "))
+        else:
+            print(f"ok   {name}")
+    print(f"{len(results) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
