@@ -12,7 +12,8 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
     clang libclang-rt-14-dev
-    inotify-tools dpkg-dev file lintian man-db
+    inotify-tools dpkg-dev file
+    lintian man-db
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
