@@ -266,7 +266,7 @@ opens-into-folder)
     others() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | grep -vx "RYF-Riviridovov" || true; }
 
     # The file list's entries, as bands of white text on its teal, inside
-    # its frame (40,112 to 153,290).
+    # its frame (113 by 178 pixels at 40,112).
     click "$win" 24 312
     eval "$(xdotool getwindowgeometry --shell "$win")"
     centres="$(import -window root -crop "109x174+$((X + 42))+$((Y + 114))" -depth 8 txt:- 2>/dev/null \

@@ -30,8 +30,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-libera
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the package is not in section games"
-# The extended description: each line a sentence's part, none begun by a
-# stray list separator.
+# No line of the extended description begins with a stray list separator.
 description="$(dpkg-deb -f "$deb" Description)"
 echo "Description: $description"
 if grep -q '^ *;' <<<"$description"; then fail "a description line starts with ';'"; fi
