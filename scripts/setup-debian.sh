@@ -14,6 +14,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     inotify-tools dpkg-dev file
     python3 hunspell hunspell-de-de
+    lintian man-db
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)

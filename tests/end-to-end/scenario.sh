@@ -244,6 +244,53 @@ writes-nothing)
         fail "the game wrote to its folder or the home folder"
     fi
     ;;
+opens-into-folder)
+    # scenario.sh BINARY opens-into-folder FOLDER: started in a folder of word
+    # lists (the installed one), the game finds its list at once, the chooser
+    # offers every list of the folder, and each of them loads.
+    folder="$3"
+    lists=$(find "$folder" -maxdepth 1 -name '[!.]*.TXT' | wc -l)
+    [ -f "$folder/ZARMEK.TXT" ] || fail "$folder holds no ZARMEK.TXT"
+    (cd "$folder" && exec "$binary") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    # Any box the game shows comes before its window, so the first titled
+    # window must be the main window.
+    first=""
+    for _ in $(seq 200); do
+        first="$(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | head -n1 || true)"
+        [ -n "$first" ] && break
+        sleep 0.05
+    done
+    [ "$first" = "RYF-Riviridovov" ] || fail "the first window shown is '$first', not the main window"
+    win="$(main_window)"
+    others() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | grep -vx "RYF-Riviridovov" || true; }
+
+    # The file list's entries, as bands of white text on its teal, inside
+    # its frame (113 by 178 pixels at 40,112).
+    click "$win" 24 312
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    centres="$(import -window root -crop "109x174+$((X + 42))+$((Y + 114))" -depth 8 txt:- 2>/dev/null \
+        | awk -F'[,: ]+' '/^[0-9]/ && $0 !~ /#008080/ { text[$2] = 1 }
+            END { for (y = 0; y <= 174; y++) {
+                      if (text[y] && !inside) { inside = 1; top = y }
+                      if (!text[y] && inside) { inside = 0; print 114 + int((top + y) / 2) } } }')"
+    shown=$(wc -w <<<"$centres")
+    [ "$shown" -eq "$lists" ] || fail "the file list shows $shown entries, the folder holds $lists lists"
+    # Choosing an entry loads it: the file list goes and no box appears
+    # (a list that cannot be loaded is reported and keeps the list shown).
+    first_entry=yes
+    for y in $centres; do
+        [ -n "$first_entry" ] || click "$win" 24 312
+        first_entry=""
+        click "$win" 60 "$y"
+        sleep 0.3
+        [ -z "$(others)" ] || fail "choosing the entry at $y showed '$(others)'"
+        [ "$(colour_at "$win" 60 "$y")" != "#008080" ] || fail "the entry at $y did not load"
+    done
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 *)
     fail "unknown scenario $scenario"
     ;;
