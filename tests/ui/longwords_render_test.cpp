@@ -236,7 +236,8 @@ struct LongWord
 };
 
 // The ten built-in words each on one line, one of 36 characters on two,
-// and a longer one at whatever size it takes.
+// and longer ones at whatever size they take; the last fills two lines
+// masked, and would need a third once its wide letters are open.
 constexpr LongWord kWords[] = {
     {u"Riviridovov", 1},
     {u"Lesebuch", 1},
@@ -250,6 +251,7 @@ constexpr LongWord kWords[] = {
     {u"Fantasie", 1},
     {u"Kraftfahrzeughaftpflichtversicherung", 2},
     {u"Donaudampfschifffahrtsgesellschaftskapitän", 0},
+    {u"Donaudampfschifffahrtsgesellschaftskapitänin", 0},
 };
 
 void PrintTo(const LongWord &row, std::ostream *os)
@@ -341,4 +343,23 @@ TEST_F(ShortWords, StandWhereTheyAlwaysStood)
     EXPECT_NEAR(ink.top() / ratio, 250, 0.5);
     EXPECT_NEAR(ink.width() / ratio, 73, 0.5);
     EXPECT_NEAR(ink.height() / ratio, 12, 0.5);
+}
+
+using LongWordsUpTo36Characters = WindowTest;
+
+// They take the room around the field rather than a smaller size: the
+// pairs of the first line stand as far apart as the longest built-in
+// word's, however long the word.
+TEST_F(LongWordsUpTo36Characters, AreDrawnAsLargeAsTheLongestBuiltInWord)
+{
+    const auto pitch = [this](const char *word) {
+        open({word});
+        const Underscores u = underscoresIn(render());
+        const auto gaps = static_cast<qreal>(u.lefts.size() - 1);
+        return gaps < 1 ? 0.0 : (u.lefts.back() - u.lefts.front()) / gaps;
+    };
+    const qreal builtIn = pitch("Donaudampfschifffahrt");
+    EXPECT_GT(builtIn, 0);
+    EXPECT_NEAR(pitch("Kraftfahrzeughaftpflichtversicherung"), builtIn, 0.1);
+    EXPECT_NEAR(pitch("Rechtsschutzversicherungsgesellschaft"), builtIn, 0.1) << "37 characters";
 }
