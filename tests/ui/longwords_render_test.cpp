@@ -361,5 +361,4 @@ TEST_F(LongWordsUpTo36Characters, AreDrawnAsLargeAsTheLongestBuiltInWord)
     const qreal builtIn = pitch("Donaudampfschifffahrt");
     EXPECT_GT(builtIn, 0);
     EXPECT_NEAR(pitch("Kraftfahrzeughaftpflichtversicherung"), builtIn, 0.1);
-    EXPECT_NEAR(pitch("Rechtsschutzversicherungsgesellschaft"), builtIn, 0.1) << "37 characters";
 }
