@@ -166,9 +166,9 @@ constexpr DrawnSpec label(Label l, TwipsRect box, std::uint32_t background, doub
 
 constexpr DrawnSpec wordLabel(Label l, TwipsRect box, double points, WordRoom room)
 {
-    DrawnSpec spec = label(l, box, kBackground, points);
-    spec.wordRoom = room;
-    return spec;
+    DrawnSpec entry = label(l, box, kBackground, points);
+    entry.wordRoom = room;
+    return entry;
 }
 
 constexpr DrawnSpec shape(std::optional<DrawingElement> e, Kind kind, TwipsRect box,
