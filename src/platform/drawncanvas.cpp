@@ -224,6 +224,16 @@ QString DrawnCanvas::labelText(int id) const
     return std::get<Label>(m_elements.at(id).element).text;
 }
 
+void DrawnCanvas::setLabelFont(int id, const QFont &font)
+{
+    auto &label = std::get<Label>(m_elements.at(id).element);
+    if (label.font == font)
+        return;
+    label.font = font;
+    if (!m_painting)
+        update(label.box);
+}
+
 void DrawnCanvas::setAccessibleText(int id, const QString &text)
 {
     m_elements.at(id).accessibleText = text;
@@ -251,7 +261,9 @@ QRect DrawnCanvas::bounds(int id) const
 
 void DrawnCanvas::paintEvent(QPaintEvent *)
 {
+    m_painting = true;
     emit aboutToPaint();
+    m_painting = false;
     QPainter painter(this);
     for (const Entry &entry : m_elements) {
         if (!entry.visible)

@@ -60,6 +60,8 @@ public:
 
     void setLabelText(int id, const QString &text);
     QString labelText(int id) const;
+    // Set from aboutToPaint, the font is drawn by the paint under way.
+    void setLabelFont(int id, const QFont &font);
     bool isLabel(int id) const { return std::holds_alternative<Label>(m_elements.at(id).element); }
 
     // What a screen reader says for a label; its text when none is set.
@@ -95,4 +97,5 @@ private:
 
     std::vector<Entry> m_elements;
     int m_pressed = -1;
+    bool m_painting = false;
 };

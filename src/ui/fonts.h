@@ -6,3 +6,6 @@
 // width, or the system's sans-serif where it is missing. Sizes are given
 // in points at 96 dots per inch and set as pixel sizes.
 QFont designFont(double points, bool bold = true, bool italic = false);
+// The same face at a size in pixels, for a word drawn smaller than its
+// field's designed size.
+QFont designFontAtPixels(int pixels, bool bold = true, bool italic = false);

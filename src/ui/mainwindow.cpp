@@ -114,6 +114,16 @@ void MainWindow::buildDrawnElements()
         case Kind::Label: {
             DrawnCanvas::Label label;
             label.box = toPixels(design.box);
+            if (design.wordRoom) {
+                // The label takes its whole room; its background is the
+                // window's, so a short word looks as in the designed box.
+                label.box = toPixels(design.wordRoom->room);
+                m_wordFields[static_cast<std::size_t>(*design.label)] =
+                    WordFieldSizes{toPixels(design.box).size(), label.box.size(),
+                                   pointsToPixels(design.fontPoints),
+                                   pointsToPixels(design.wordRoom->longWordPoints),
+                                   pointsToPixels(kSmallestWordFontPoints)};
+            }
             label.background = toColour(*design.colour);
             label.textColour = toColour(*design.outline);
             label.font = designFont(design.fontPoints);
@@ -148,6 +158,7 @@ void MainWindow::buildDrawnElements()
         if (design.element)
             m_elementIds[static_cast<std::size_t>(*design.element)] = id;
     }
+    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, [this] { fitWordLabels(); });
 }
 
 void MainWindow::buildWindowedElements()
@@ -269,6 +280,10 @@ QString MainWindow::spokenMaskedWord() const
 void MainWindow::showGameState()
 {
     const Game &game = *m_game;
+    // A new word of the old one's length masks alike; it may still need
+    // another size.
+    if (game.currentWord() != m_maskedWordFittedFor)
+        m_canvas->update(m_canvas->bounds(canvasId(Label::Bezeichnung1)));
     m_canvas->setLabelText(canvasId(Label::Bezeichnung1), game.bezeichnung1());
     m_canvas->setAccessibleText(canvasId(Label::Bezeichnung1), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Bezeichnung2), game.bezeichnung2());
@@ -286,6 +301,32 @@ void MainWindow::showGameState()
         if (hadFocus && !game.isDatei1Visible())
             m_board->setFocus();
     }
+}
+
+void MainWindow::fitWordLabels()
+{
+    const Game &game = *m_game;
+    const QString &word = game.currentWord();
+    if (word != m_maskedWordFittedFor) {
+        m_maskedWordFittedFor = word;
+        const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(Label::Bezeichnung1)];
+        // The masked word as the game shows it counts too, should the game
+        // split the word into other characters than the player sees.
+        fitWordLabel(Label::Bezeichnung1,
+                     {widestMaskedWord(word, sizes.designPixels, m_canvas), game.bezeichnung1()});
+    }
+    const QString &solution = game.bezeichnung2();
+    if (!solution.isEmpty() && solution != m_solutionFittedFor) {
+        m_solutionFittedFor = solution;
+        fitWordLabel(Label::Bezeichnung2, {solution});
+    }
+}
+
+void MainWindow::fitWordLabel(Label label, const QStringList &samples)
+{
+    const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(label)];
+    m_canvas->setLabelFont(canvasId(label),
+                           designFontAtPixels(fittingPixelSize(sizes, samples, m_canvas)));
 }
 
 void MainWindow::openInfoWindow()

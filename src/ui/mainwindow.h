@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "ui/mainwindowlayout.h"
+#include "ui/wordfit.h"
 
 #include <QDir>
 #include <QWidget>
@@ -72,6 +73,10 @@ private:
     // Runs one handler of the game, then shows the state it left.
     void handle(const std::function<void()> &handler);
     void showGameState();
+    // Sizes the word's two labels for the word they show; runs as the
+    // canvas starts to paint, so no text is measured before it is drawn.
+    void fitWordLabels();
+    void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     void openInfoWindow();
     void endProgram();
 
@@ -89,5 +94,9 @@ private:
     std::array<PictureButton *, MainWindowLayout::kButtons.size()> m_buttons{};
     std::array<int, MainWindowLayout::kLabelCount> m_labelIds{};
     std::array<int, kDrawingElementCount> m_elementIds{};
+    std::array<WordFieldSizes, MainWindowLayout::kLabelCount> m_wordFields{};
+    // The texts the word's labels were last sized for.
+    QString m_maskedWordFittedFor;
+    QString m_solutionFittedFor;
     std::unique_ptr<InfoWindow> m_info;
 };

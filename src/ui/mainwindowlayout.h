@@ -36,6 +36,12 @@ constexpr double kBoardFontPoints = 13.5;
 constexpr double kChooserFontPoints = 9.75;
 constexpr double kMaskedWordFontPoints = 18;
 constexpr double kSolutionFontPoints = 12;
+// The size at which a masked word too long for its box at 18 pt is drawn
+// (21 pixels): the longest built-in word stays on one line however many of
+// its letters are open, and 36 characters fit on two.
+constexpr double kLongMaskedWordFontPoints = 15.75;
+// No word is drawn smaller than the window's own texts.
+constexpr double kSmallestWordFontPoints = kWindowFontPoints;
 
 // --- windowed elements -------------------------------------------------------
 
@@ -92,6 +98,42 @@ enum class Label {
 
 constexpr std::size_t kLabelCount = static_cast<std::size_t>(Label::Count);
 
+// The top edge of the gallows: beam and post begin here.
+constexpr int kGallowsTop = 1200;
+
+// A box grown to the right and downwards, its top-left corner kept.
+constexpr TwipsRect grownTo(TwipsRect box, int right, int bottom)
+{
+    return {box.left, box.top, right - box.left, bottom - box.top};
+}
+constexpr int rightOf(TwipsRect box)
+{
+    return box.left + box.width;
+}
+constexpr int bottomOf(TwipsRect box)
+{
+    return box.top + box.height;
+}
+
+// The two labels that show the word, and the room each may take for a word
+// too long for its box: the empty background below and beside it, never
+// the drawing. The top-left corner stays, so a word that fits its box is
+// drawn exactly where it always was.
+constexpr TwipsRect kMaskedWordBox{960, 240, 5895, 495};
+// Down to the gallows: two lines at the long-word size.
+constexpr TwipsRect kMaskedWordRoom = grownTo(kMaskedWordBox, rightOf(kMaskedWordBox), kGallowsTop);
+constexpr TwipsRect kSolutionBox{1920, 3720, 3015, 375};
+// One line, right to the board's right edge; the hanged figure's feet end
+// above it, the freed figure's legs lie in front of it.
+constexpr TwipsRect kSolutionRoom =
+    grownTo(kSolutionBox, rightOf(kLetterBoard), bottomOf(kSolutionBox));
+
+struct WordRoom
+{
+    TwipsRect room;
+    double longWordPoints; // the first size tried in the room
+};
+
 enum class Kind { Label, Rectangle, Circle, Line };
 
 struct DrawnSpec
@@ -112,26 +154,35 @@ struct DrawnSpec
     double fontPoints = kWindowFontPoints; // labels
     int lineWidth = 1;                     // lines, in pixels
     const char16_t *text = u"";            // labels: the text at start
+    std::optional<WordRoom> wordRoom;      // labels that show the word
 };
 
 constexpr DrawnSpec label(Label l, TwipsRect box, std::uint32_t background, double points,
                           const char16_t *text = u"")
 {
-    return {Kind::Label, std::nullopt,      l,      box, {},  {},
-            background,  kWindowTextColour, points, 1,   text};
+    return {Kind::Label, std::nullopt,      l,      box, {},   {},
+            background,  kWindowTextColour, points, 1,   text, std::nullopt};
+}
+
+constexpr DrawnSpec wordLabel(Label l, TwipsRect box, double points, WordRoom room)
+{
+    DrawnSpec entry = label(l, box, kBackground, points);
+    entry.wordRoom = room;
+    return entry;
 }
 
 constexpr DrawnSpec shape(std::optional<DrawingElement> e, Kind kind, TwipsRect box,
                           std::optional<std::uint32_t> interior,
                           std::optional<std::uint32_t> outline)
 {
-    return {kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u""};
+    return {kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u"", std::nullopt};
 }
 
 constexpr DrawnSpec line(std::optional<DrawingElement> e, TwipsPoint from, TwipsPoint to,
                          std::uint32_t colour, int width)
 {
-    return {Kind::Line, e, std::nullopt, {}, from, to, colour, std::nullopt, 0, width, u""};
+    return {Kind::Line,   e, std::nullopt, {},  from,        to, colour,
+            std::nullopt, 0, width,        u"", std::nullopt};
 }
 
 using E = DrawingElement;
@@ -142,17 +193,19 @@ constexpr std::nullopt_t kDecoration = std::nullopt; // no game element: never h
 constexpr std::array<DrawnSpec, 32> kDrawnElements = {{
     label(Label::Bezeichnung8, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),   // the won tally
     line(E::Linie1, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5),                          // the rope (miss 4)
-    shape(E::Figur2, Kind::Rectangle, {960, 1200, 255, 3135}, kReddishBrown, kReddishBrown),    // the post (miss 1)
-    shape(E::Figur3, Kind::Rectangle, {1200, 1200, 1335, 255}, kReddishBrown, kReddishBrown),   // the beam (miss 2)
+    shape(E::Figur2, Kind::Rectangle, {960, kGallowsTop, 255, 3135}, kReddishBrown, kReddishBrown), // the post (miss 1)
+    shape(E::Figur3, Kind::Rectangle, {1200, kGallowsTop, 1335, 255}, kReddishBrown, kReddishBrown), // the beam (miss 2)
     shape(E::Figur5, Kind::Rectangle, {2280, 2160, 255, 615}, kRed, kRed),                      // the hanged body (miss 6)
     line(E::Linie2, {2280, 2160}, {1920, 2640}, kRed, 4),                                       // the hanged left arm (miss 7)
     line(E::Linie3, {2520, 2160}, {2880, 2640}, kRed, 4),                                       // the hanged right arm (miss 8)
     line(E::Linie4, {2280, 2760}, {2040, 3480}, kDarkBlue, 6),                                  // the hanged left leg (miss 9)
     line(E::Linie5, {2520, 2760}, {2760, 3480}, kDarkBlue, 6),                                  // the hanged right leg (miss 10)
     shape(E::Figur4, Kind::Circle, {2160, 1800, 495, 375}, kSkin, kWindowTextColour),           // the hanged head (miss 5)
-    label(Label::Bezeichnung1, {960, 240, 5895, 495}, kBackground, kMaskedWordFontPoints),      // the masked word field
+    wordLabel(Label::Bezeichnung1, kMaskedWordBox, kMaskedWordFontPoints,
+              {kMaskedWordRoom, kLongMaskedWordFontPoints}),                                    // the masked word field
     line(E::Linie6, {1920, 1320}, {1080, 2400}, kReddishBrown, 10),                             // the brace (miss 3)
-    label(Label::Bezeichnung2, {1920, 3720, 3015, 375}, kBackground, kSolutionFontPoints),      // the solution field
+    wordLabel(Label::Bezeichnung2, kSolutionBox, kSolutionFontPoints,
+              {kSolutionRoom, kSolutionFontPoints}),                                            // the solution field
     shape(E::Figur1, Kind::Rectangle, {1800, 1800, 1215, 1815}, kBackground, std::nullopt),     // the cover over the hanged figure (win)
     shape(E::Figur7, Kind::Rectangle, {2280, 3000, 255, 615}, kRed, kRed),                      // the freed body (win)
     line(E::Linie7, {2400, 3240}, {1920, 2640}, kRed, 4),                                       // the freed raised left arm (win)

@@ -1,0 +1,55 @@
+#include "ui/wordfit.h"
+
+#include "ui/fonts.h"
+
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+bool fits(const QStringList &samples, int pixels, QSize space, QPaintDevice *device)
+{
+    const QFontMetricsF metrics(designFontAtPixels(pixels), device);
+    // As high as the text wants: only whether it ends within the space counts.
+    const QRectF unbounded(0, 0, space.width(), 1e6);
+    for (const QString &sample : samples) {
+        const QRectF used = metrics.boundingRect(
+            unbounded, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sample);
+        if (used.width() > space.width() || used.height() > space.height())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int fittingPixelSize(const WordFieldSizes &field, const QStringList &samples, QPaintDevice *device)
+{
+    if (fits(samples, field.designPixels, field.box, device))
+        return field.designPixels;
+    for (int pixels = field.longWordPixels; pixels > field.smallestPixels; --pixels) {
+        if (fits(samples, pixels, field.room, device))
+            return pixels;
+    }
+    return field.smallestPixels;
+}
+
+QString widestMaskedWord(const QString &word, int pixels, QPaintDevice *device)
+{
+    static const QString hidden = QStringLiteral("_");
+    const QFontMetricsF metrics(designFontAtPixels(pixels), device);
+    const qreal hiddenWidth = metrics.horizontalAdvance(hidden);
+    QString widest;
+    widest.reserve(word.size() * 2);
+    // A character is what the player sees as one: a letter with its
+    // accents, an emoji.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0;
+         start = end, end = characters.toNextBoundary()) {
+        const QString character = word.mid(start, end - start);
+        widest += QLatin1Char(' ');
+        widest += metrics.horizontalAdvance(character) > hiddenWidth ? character : hidden;
+    }
+    return widest;
+}

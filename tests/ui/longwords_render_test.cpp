@@ -1,0 +1,364 @@
+// Words of any length in the window: every pair of the masked word and
+// every letter of the solution lies where the player sees it, checked on
+// offscreen renders from the ink alone.
+#include "uitestsupport.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace {
+
+// An area of the window in twips: [left, right) x [top, bottom).
+struct Area
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Where a word may be drawn: the designed boxes grown into the empty
+// background, the masked word field down to the gallows' beam and post
+// (y 1200), the solution field to the right edge of the board (x 6855).
+constexpr Area kMaskedWordArea{960, 240, 6855, 1200};
+constexpr Area kSolutionArea{1920, 3720, 6855, 4095};
+// The empty background around them, while nothing of the drawing is shown.
+constexpr Area kAroundTheWords[] = {
+    {735, 0, 7005, 240}, {6855, 240, 7005, 1200}, {735, 1200, 7005, 4320}};
+
+QRect devicePixels(const QImage &image, const Area &a)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const auto px = [ratio](int twips) { return qRound(twips / 15.0 * ratio); };
+    return QRect(QPoint(px(a.left), px(a.top)), QPoint(px(a.right) - 1, px(a.bottom) - 1));
+}
+
+// The labels' text is black over the light cyan: a pixel it covers, even
+// by a tenth, keeps the background's proportions, darkened. No colour of
+// the drawing passes for it.
+bool isInk(const QImage &image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.green() < 235 && qAbs(c.red() - c.green() * 192 / 255) <= 12
+        && qAbs(c.green() - c.blue()) <= 12;
+}
+
+// The rows of an area that hold ink, in bands.
+struct Band
+{
+    int top;
+    int bottom;
+    int height() const { return bottom - top + 1; }
+};
+
+bool rowHasInk(const QImage &image, int y, int fromX, int toX)
+{
+    for (int x = fromX; x <= toX; ++x) {
+        if (isInk(image, x, y))
+            return true;
+    }
+    return false;
+}
+
+// What a text shows in an area: its lines and its glyphs (runs of columns
+// holding ink within a line; the blank of each pair keeps one glyph apart
+// from the next), and where its ink lies, in device pixels.
+struct SeenText
+{
+    qsizetype lines = 0;
+    qsizetype glyphs = 0;
+    QRect ink;
+};
+
+SeenText seenIn(const QImage &image, const Area &area)
+{
+    const QRect r = devicePixels(image, area);
+    std::vector<Band> bands;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        if (!rowHasInk(image, y, r.left(), r.right()))
+            continue;
+        if (!bands.empty() && bands.back().bottom == y - 1)
+            bands.back().bottom = y;
+        else
+            bands.push_back({y, y});
+    }
+    // A line of letters has its underscores just below it, a thin band of
+    // their own; a thin band after another thin one, or far below the
+    // letters, is a line of underscores alone.
+    int tallest = 0;
+    for (const Band &b : bands)
+        tallest = std::max(tallest, b.height());
+    const auto thin = [tallest](const Band &b) { return b.height() * 4 <= tallest; };
+    std::vector<Band> lines;
+    for (const Band &b : bands) {
+        if (!lines.empty() && thin(b) && !thin(lines.back())
+            && (b.top - lines.back().bottom) * 2 < tallest)
+            lines.back().bottom = b.bottom;
+        else
+            lines.push_back(b);
+    }
+    SeenText seen;
+    seen.lines = static_cast<qsizetype>(lines.size());
+    for (const Band &line : lines) {
+        bool inGlyph = false;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            bool ink = false;
+            for (int y = line.top; y <= line.bottom && !ink; ++y)
+                ink = isInk(image, x, y);
+            if (ink) {
+                seen.ink |= QRect(x, line.top, 1, line.height());
+                if (!inGlyph)
+                    ++seen.glyphs;
+            }
+            inGlyph = ink;
+        }
+    }
+    return seen;
+}
+
+// Each of the masked word's pairs is seen, on at most so many lines, and
+// no ink reaches the area's bottom row, where a line would be cut. (Lines
+// wrap at the pairs' blanks, so a line may well end at the right edge; a
+// pair beyond it is not seen and so not counted.)
+void expectMaskedWordSeenWhole(const QImage &image, qsizetype characters, int lines,
+                               const QString &what)
+{
+    const SeenText seen = seenIn(image, kMaskedWordArea);
+    EXPECT_EQ(seen.glyphs, characters) << what;
+    if (lines > 0) {
+        EXPECT_LE(seen.lines, lines) << what;
+    }
+    EXPECT_LT(seen.ink.bottom(), devicePixels(image, kMaskedWordArea).bottom())
+        << what << ": a line cut at the bottom";
+}
+
+// The solution's letters stand close, so they are not told apart: its
+// ink must be as wide and as high as the whole word's at some size of the
+// face, on one line, clear of the area's right and bottom edges.
+void expectSolutionSeenWhole(const QImage &image, const QString &word)
+{
+    const SeenText seen = seenIn(image, kSolutionArea);
+    const QRect area = devicePixels(image, kSolutionArea);
+    EXPECT_EQ(seen.lines, 1) << word;
+    EXPECT_LT(seen.ink.right(), area.right()) << word << ": cut at the right";
+    EXPECT_LT(seen.ink.bottom(), area.bottom()) << word << ": cut at the bottom";
+    const QSizeF ink = QSizeF(seen.ink.size()) / image.devicePixelRatio();
+    bool whole = false;
+    for (int pixels = 8; pixels <= 24 && !whole; ++pixels) {
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setPixelSize(pixels);
+        face.setBold(true);
+        const QRectF tight = QFontMetricsF(face).tightBoundingRect(word);
+        whole = qAbs(tight.width() - ink.width()) <= 2 && qAbs(tight.height() - ink.height()) <= 2;
+    }
+    EXPECT_TRUE(whole) << word << ": the ink is " << ink.width() << " x " << ink.height();
+}
+
+void expectNoInkAround(const QImage &image, const QString &what)
+{
+    for (const Area &a : kAroundTheWords)
+        EXPECT_EQ(seenIn(image, a).glyphs, 0) << what << ": ink outside the word's area";
+}
+
+QChar boardLetter(QChar c)
+{
+    return c == u'ß' ? c : c.toUpper();
+}
+
+// The word's letters, widest first: guessed in this order the masked word
+// passes through its widest form, the wide letters open and the narrow ones
+// still "_".
+QString lettersWidestFirst(const QString &word)
+{
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(24);
+    face.setBold(true);
+    const QFontMetricsF metrics(face);
+    QString letters;
+    for (const QChar c : word) {
+        if (!letters.contains(boardLetter(c)))
+            letters.append(boardLetter(c));
+    }
+    std::stable_sort(letters.begin(), letters.end(), [&](QChar a, QChar b) {
+        return metrics.horizontalAdvance(a.toLower()) > metrics.horizontalAdvance(b.toLower());
+    });
+    return letters;
+}
+
+QString tenMisses(const QString &word)
+{
+    QString misses;
+    for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß")) {
+        if (misses.size() < 10 && !word.contains(c, Qt::CaseInsensitive))
+            misses.append(c);
+    }
+    return misses;
+}
+
+// The underscores of a masked word in one line: where each begins and how
+// wide it is, and the row it lies on, in logical pixels.
+struct Underscores
+{
+    QList<qreal> lefts;
+    QList<qreal> widths;
+    qreal row = -1;
+};
+
+Underscores underscoresIn(const QImage &image)
+{
+    const QRect area = devicePixels(image, kMaskedWordArea);
+    const qreal ratio = image.devicePixelRatio();
+    Underscores found;
+    for (int y = area.top(); y <= area.bottom() && found.row < 0; ++y) {
+        if (rowHasInk(image, y, area.left(), area.right()))
+            found.row = y / ratio;
+    }
+    if (found.row < 0)
+        return found;
+    const int y = qRound(found.row * ratio);
+    for (int x = area.left(); x <= area.right(); ++x) {
+        if (isInk(image, x, y) && !isInk(image, x - 1, y)) {
+            int end = x;
+            while (isInk(image, end + 1, y))
+                ++end;
+            found.lefts << x / ratio;
+            found.widths << (end - x + 1) / ratio;
+        }
+    }
+    return found;
+}
+
+struct LongWord
+{
+    const char16_t *word;
+    int maskedLines; // at most; 0 for as many as the word takes
+};
+
+// The ten built-in words each on one line, one of 36 characters on two,
+// and longer ones at whatever size they take; the last fills two lines
+// masked, and would need a third once its wide letters are open.
+constexpr LongWord kWords[] = {
+    {u"Riviridovov", 1},
+    {u"Lesebuch", 1},
+    {u"Schreibfüller", 1},
+    {u"Klassenarbeit", 1},
+    {u"Sommerferien", 1},
+    {u"Schellfischflosse", 1},
+    {u"Sauerkirschsaft", 1},
+    {u"Autorennbahn", 1},
+    {u"Donaudampfschifffahrt", 1},
+    {u"Fantasie", 1},
+    {u"Kraftfahrzeughaftpflichtversicherung", 2},
+    {u"Donaudampfschifffahrtsgesellschaftskapitän", 0},
+    {u"Donaudampfschifffahrtsgesellschaftskapitänin", 0},
+};
+
+void PrintTo(const LongWord &row, std::ostream *os)
+{
+    *os << QString::fromUtf16(row.word).toStdString();
+}
+
+class LongWords : public WindowTest, public ::testing::WithParamInterface<LongWord>
+{};
+
+} // namespace
+
+TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
+{
+    const QString word = QString::fromUtf16(GetParam().word);
+    const int lines = GetParam().maskedLines;
+    open({word});
+
+    QImage image = render();
+    expectMaskedWordSeenWhole(image, word.size(), lines, word + QStringLiteral(" masked"));
+    expectNoInkAround(image, word + QStringLiteral(" masked"));
+
+    QImage won;
+    messages.onShow = [&](const FakeMessageBox::Shown &) { won = render(); };
+    const QString letters = lettersWidestFirst(word);
+    for (const QChar letter : letters) {
+        clickLetter(letter);
+        if (!won.isNull())
+            break;
+        image = render();
+        const QString what = word + QStringLiteral(" after ") + letter;
+        expectMaskedWordSeenWhole(image, word.size(), lines, what);
+        expectNoInkAround(image, what);
+    }
+    ASSERT_FALSE(won.isNull());
+    expectMaskedWordSeenWhole(won, word.size(), lines, word + QStringLiteral(" uncovered"));
+
+    // The next game has the same word again; lost, it shows the solution.
+    QImage lost;
+    messages.onShow = [&](const FakeMessageBox::Shown &shown) {
+        if (shown.prompt == QStringLiteral("Du hast verloren!\r"))
+            lost = render();
+    };
+    const QString misses = tenMisses(word);
+    ASSERT_EQ(misses.size(), 10);
+    for (const QChar letter : misses)
+        clickLetter(letter);
+    ASSERT_FALSE(lost.isNull());
+    expectSolutionSeenWhole(lost, word);
+    expectMaskedWordSeenWhole(lost, word.size(), lines, word + QStringLiteral(" masked, lost"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, LongWords, ::testing::ValuesIn(kWords),
+    [](const ::testing::TestParamInfo<LongWord> &row) {
+        QString name = QString::fromUtf16(row.param.word);
+        name.replace(u'ä', QStringLiteral("ae")).replace(u'ü', QStringLiteral("ue"));
+        return name.toStdString();
+    });
+
+using ShortWords = WindowTest;
+
+TEST_F(ShortWords, StandWhereTheyAlwaysStood)
+{
+    open({"Lesebuch"});
+    // At 18 pt, 24 pixels of the face, from the box's corner at (960, 240)
+    // twips: a blank, then an underscore 14 pixels wide every 20 pixels,
+    // all on one row.
+    const Underscores u = underscoresIn(render());
+    ASSERT_EQ(u.lefts.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(u.lefts[i], 70 + 20 * i, 0.5) << i;
+        EXPECT_NEAR(u.widths[i], 14, 0.5) << i;
+    }
+    EXPECT_NEAR(u.row, 40, 0.5);
+
+    // The solution at 12 pt, 16 pixels, from the corner at (1920, 3720).
+    QImage lost;
+    messages.onShow = [&](const FakeMessageBox::Shown &shown) {
+        if (shown.prompt == QStringLiteral("Du hast verloren!\r"))
+            lost = render();
+    };
+    for (const QChar letter : tenMisses(QStringLiteral("Lesebuch")))
+        clickLetter(letter);
+    ASSERT_FALSE(lost.isNull());
+    const QRectF ink = QRectF(seenIn(lost, kSolutionArea).ink);
+    const qreal ratio = lost.devicePixelRatio();
+    EXPECT_NEAR(ink.left() / ratio, 129, 0.5);
+    EXPECT_NEAR(ink.top() / ratio, 250, 0.5);
+    EXPECT_NEAR(ink.width() / ratio, 73, 0.5);
+    EXPECT_NEAR(ink.height() / ratio, 12, 0.5);
+}
+
+using LongWordsUpTo36Characters = WindowTest;
+
+// They take the room around the field rather than a smaller size: the
+// pairs of the first line stand as far apart as the longest built-in
+// word's, however long the word.
+TEST_F(LongWordsUpTo36Characters, AreDrawnAsLargeAsTheLongestBuiltInWord)
+{
+    const auto pitch = [this](const char *word) {
+        open({word});
+        const Underscores u = underscoresIn(render());
+        const auto gaps = static_cast<qreal>(u.lefts.size() - 1);
+        return gaps < 1 ? 0.0 : (u.lefts.back() - u.lefts.front()) / gaps;
+    };
+    const qreal builtIn = pitch("Donaudampfschifffahrt");
+    EXPECT_GT(builtIn, 0);
+    EXPECT_NEAR(pitch("Kraftfahrzeughaftpflichtversicherung"), builtIn, 0.1);
+}
