@@ -1,5 +1,7 @@
 #include "platform/germantext.h"
 
+#include <QTextBoundaryFinder>
+
 #include <limits>
 
 namespace german {
@@ -13,6 +15,21 @@ constexpr char16_t kSmallOUmlaut = u'ö';
 constexpr char16_t kSmallUUmlaut = u'ü';
 constexpr char16_t kSharpS = u'ß';
 constexpr char16_t kCapitalSharpS = u'\u1E9E';
+
+// Below the combining accents (which start at U+0300) and above the
+// controls, every character is a grapheme cluster of its own: no
+// character there extends or joins its neighbour.
+constexpr char16_t kFirstControlFree = 0x20;
+constexpr char16_t kFirstCombining = 0x300;
+
+bool eachUnitIsACharacter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < kFirstControlFree || c.unicode() >= kFirstCombining)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 bool isBoardLetter(QChar c)
@@ -20,7 +37,30 @@ bool isBoardLetter(QChar c)
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == kCapitalAUmlaut
         || u == kCapitalOUmlaut || u == kCapitalUUmlaut || u == kSmallAUmlaut || u == kSmallOUmlaut
-        || u == kSmallUUmlaut || u == kSharpS;
+        || u == kSmallUUmlaut || u == kSharpS || u == kCapitalSharpS;
+}
+
+bool isBoardLetter(QStringView character)
+{
+    return character.size() == 1 && isBoardLetter(character.front());
+}
+
+std::vector<QStringView> characters(QStringView text)
+{
+    std::vector<QStringView> result;
+    if (eachUnitIsACharacter(text)) {
+        result.reserve(static_cast<std::size_t>(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            result.push_back(text.sliced(i, 1));
+        return result;
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        result.push_back(text.sliced(start, end - start));
+        start = end;
+    }
+    return result;
 }
 
 QChar smallForm(QChar c)
@@ -32,6 +72,7 @@ QChar smallForm(QChar c)
     case kCapitalAUmlaut: return QChar(kSmallAUmlaut);
     case kCapitalOUmlaut: return QChar(kSmallOUmlaut);
     case kCapitalUUmlaut: return QChar(kSmallUUmlaut);
+    case kCapitalSharpS: return QChar(kSharpS);
     default: return c;
     }
 }
@@ -57,8 +98,8 @@ QChar boardLetterForTyped(QChar c)
 bool containsLetterIgnoringCase(const QString &text, QChar letter)
 {
     const QChar small = smallForm(letter);
-    for (const QChar c : text) {
-        if (c == letter || c == small)
+    for (const QStringView c : characters(text)) {
+        if (isBoardLetter(c) && smallForm(c.front()) == small)
             return true;
     }
     return false;

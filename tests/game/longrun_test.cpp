@@ -67,6 +67,9 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
             game->Datei1_Click(index);
             if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("LEER.TXT"))
                 expectedTitles = {GameTexts::kLoadErrorTitle};
+            // " " and "1-2-3" are no words: the player is told they were skipped.
+            if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("ZARMEK.TXT"))
+                expectedTitles = {GameTexts::kListTitle};
         }
 
         std::vector<QString> titles;
