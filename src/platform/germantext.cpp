@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <limits>
 
 namespace german {
@@ -30,6 +31,40 @@ bool eachUnitIsACharacter(QStringView text)
     }
     return true;
 }
+constexpr char32_t kFirstRegionalIndicator = 0x1F1E6;
+constexpr char32_t kLastRegionalIndicator = 0x1F1FF;
+constexpr qsizetype kRegionalIndicatorUnits = 2;
+
+bool isRegionalIndicatorAt(QStringView text, qsizetype i)
+{
+    if (i + 1 >= text.size() || !text[i].isHighSurrogate() || !text[i + 1].isLowSurrogate())
+        return false;
+    const char32_t code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return code >= kFirstRegionalIndicator && code <= kLastRegionalIndicator;
+}
+
+// Two regional indicators in a row are one flag, counted in pairs from the
+// start of their run. Qt 6.4 miscounts a run that follows an emoji and
+// splits each of its flags in two; the breaks inside every run are set
+// here as the pairing rule has them, the others left as Qt found them.
+void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isRegionalIndicatorAt(text, i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype runStart = i;
+        while (isRegionalIndicatorAt(text, i))
+            i += kRegionalIndicatorUnits;
+        const qsizetype runEnd = i;
+        std::erase_if(ends, [&](qsizetype end) { return end > runStart && end < runEnd; });
+        for (qsizetype end = runStart + 2 * kRegionalIndicatorUnits; end < runEnd;
+             end += 2 * kRegionalIndicatorUnits)
+            ends.push_back(end);
+    }
+    std::sort(ends.begin(), ends.end());
+}
 } // namespace
 
 bool isBoardLetter(QChar c)
@@ -55,8 +90,12 @@ std::vector<QStringView> characters(QStringView text)
         return result;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    std::vector<qsizetype> ends;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
+        ends.push_back(end);
+    pairRegionalIndicators(text, ends);
     qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+    for (const qsizetype end : ends) {
         result.push_back(text.sliced(start, end - start));
         start = end;
     }
