@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reading a word-list file: one word per line, a line ends at CR LF, CR or
@@ -43,9 +44,10 @@ namespace ListFile {
 // A file gives at most as many words as the word list holds.
 constexpr int maxWords = WordList::maxEntries;
 constexpr int maxWordCharacters = 1000;
-// Far above any real list: even maxWords words of maxWordCharacters
-// characters in Windows-1252 stay below it.
-constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+// Far above any real list (a full list of maxWords words of a dozen
+// letters takes some 400 KB, in UTF-16 twice that), and small enough that
+// a file of any kind below it reads in a moment.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 constexpr qint64 maxFileMebibytes = maxFileBytes / (1024 * 1024);
 } // namespace ListFile
 
@@ -65,19 +67,33 @@ private:
     enum class Encoding { Undecided, EightBit, Utf16LittleEndian, Utf16BigEndian };
 
     void decideEncoding(bool atEnd);
-    void feedEightBit(const char *p, const char *end);
-    void feedUtf16(const char *p, const char *end);
-    void endEightBitLine();
-    void endUtf16Line();
-    void takeText(QString text, bool eachUnitACharacter);
+    void feedBytes(const char *p, const char *end);
+    template <typename Unit>
+    void splitLines(const Unit *p, const Unit *end, std::basic_string<Unit> &line);
+    template <typename Unit>
+    void endLine(std::basic_string<Unit> &line);
+    // Each non-empty line becomes a word or is counted as skipped.
+    void judgeLine(std::string_view line);
+    void judgeDecoded(std::string_view line, unsigned classes);
+    void judgeLine(std::u16string_view line);
+    template <typename MakeText>
+    void judgeCounted(std::size_t characters, bool boardLetter, MakeText makeText);
+    // True when the code points decide the line without NFC: over-long
+    // for sure, or without a board letter that could stand alone.
+    bool settledWithoutNfc(std::u32string_view codePoints);
+    void judgeText(QString text);
+    void take(QString word);
 
     Encoding m_encoding = Encoding::Undecided;
     std::string m_head; // the first bytes, until they tell the encoding
 
-    // The line being read, up to a bound; a longer one is only scanned to
-    // its end. Which buffer holds it depends on the encoding.
+    // The line being read when it runs on beyond a piece, up to a bound; a
+    // longer one is only scanned to its end. Which buffer holds it depends
+    // on the encoding.
     std::string m_line;
     std::u16string m_units;
+    std::u16string m_pieceUnits; // a UTF-16 piece as code units
+    std::u32string m_codePoints; // the line being judged, when it needs them
     bool m_lineTooLong = false;
     bool m_afterCarriageReturn = false;
     bool m_hasOddByte = false; // UTF-16: the first byte of a unit not yet complete

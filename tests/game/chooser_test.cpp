@@ -211,11 +211,11 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
          "enthält keine Wörter"},
         {"line ends only", [&](const TempFolder &f, const QString &p) { f.write(p, spaceOnly); },
          "enthält keine Wörter"},
-        {"one line of 60 MB",
+        {"one line of 15 MB",
          [](const TempFolder &f, const QString &p) {
              QFile file(f.path(p));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_TRUE(file.resize(60LL * 1024 * 1024));
+             ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
          },
          "enthält keine Wörter"},
     };

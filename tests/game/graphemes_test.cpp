@@ -80,3 +80,15 @@ TEST_F(Graphemes, TheHintNamesACharacterWholeAndEachWithTheSameChance)
                   QStringLiteral("Das Wort enthält ein:  ") + named[i] + QLatin1Char('\r'));
     }
 }
+
+TEST_F(Graphemes, ALetterWithAnAccentIsNoHitForItsPlainLetter)
+{
+    folder.write(QStringLiteral("ZARMEK.TXT"),
+                 "q\xCC\x81x\r\n"); // q with an acute, no composed form
+    startWithFolderAsItIs();
+    guess("Q");
+    EXPECT_EQ(game->missCount(), 1);
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" q\u0301 _"));
+    guess("X");
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+}

@@ -77,6 +77,16 @@ void writeSparse(const QString &path, qint64 size)
     ASSERT_EQ(file.write("\nWort\n"), 6);
 }
 
+// Bytes this process has read from files so far.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = io.readLine(); // "rchar: N"
+    return line.mid(line.indexOf(' ') + 1).trimmed().toLongLong();
+}
+
 } // namespace
 
 TEST(ListFileEncodings, EachFileAndLineIsDecodedAsItWasSaved)
@@ -113,6 +123,7 @@ TEST(ListFileEncodings, EachFileAndLineIsDecodedAsItWasSaved)
          "Ba\xCC\x88r\nCafe\xCC\x81\nA\xCC\x8A"
          "land",
          words({u"Bär", u"Café", u"Åland"})},
+        {"a decomposed umlaut alone", "o\xCC\x88\r\nU\xCC\x88", words({u"ö", u"Ü"})},
         {"the Kelvin sign is the letter K", "\xE2\x84\xAA", words({u"K"})},
         {"an emoji and a letter with an accent of its own stay whole",
          "Katze\xF0\x9F\x90\x88\nq\xCC\x81x", words({u"Katze\U0001F408", u"q\u0301x"})},
@@ -144,7 +155,14 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          5},
         {"other letters and signs in Windows-1252", "\xE9\xE8\n\x80\n\x97\n\xC5", {}, 4},
         {"control bytes", QByteArray(kControls, sizeof kControls - 1), words({u"Haus"}), 4},
-        {"UTF-16 lines", utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus"), words({u"Maus"}), 3},
+        {"a control in a long line", "Haus" + QByteArray(100, 'x') + "\x01\nHaus", words({u"Haus"}),
+         1},
+        {"letters that an accent, a joiner or a skin tone makes other characters",
+         "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\na\xE2\x80\x8D\n\xD8\x80"
+         "a\nx\xCC\x81y",
+         words({u"x\u0301y"}), 5},
+        {"UTF-16 lines", utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301"),
+         words({u"Maus"}), 4},
         {"only skipped lines", "1\n2\n3\n", {}, 3},
     };
     for (const auto &c : cases) {
@@ -188,6 +206,12 @@ TEST(ListFileEncodings, TheLengthLimitCountsCharactersAsAPlayerSeesThem)
         {"UTF-16: 1001 ä", "\xFF\xFE" + utf16Line(u"ä", 1001), 0, 1},
         {"UTF-16: an a and 999 q with an accent",
          "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"q\u0301", 999), 1, 0},
+        {"an a and 999 euro signs", "a" + line("\xE2\x82\xAC", 999), 1, 0},
+        {"an a and 1000 euro signs", "a" + line("\xE2\x82\xAC", 1000), 0, 1},
+        {"UTF-16: an a and 1000 euro signs", "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"€", 1000),
+         0, 1},
+        {"an x and 1000 ä (2001 bytes)", "x" + line("\xC3\xA4", 1000), 0, 1},
+        {"an a with 1000 accents is one character", "a" + line("\xCC\x81", 1000), 0, 0},
         {"one line of a megabyte", line("x", 1 << 20), 0, 1},
     };
     for (const auto &c : cases) {
@@ -235,9 +259,9 @@ TEST(ListFileEncodings, TheParserGivesTheSameWordsWhateverThePieces)
     }
 }
 
-TEST(ListFileEncodings, AFileAbove64MiBIsRefusedUnread)
+TEST(ListFileEncodings, AFileAbove16MiBIsRefusedUnread)
 {
-    constexpr qint64 kLimit = 64LL * 1024 * 1024;
+    constexpr qint64 kLimit = 16LL * 1024 * 1024;
     TempFolder folder;
     const struct
     {
@@ -252,9 +276,15 @@ TEST(ListFileEncodings, AFileAbove64MiBIsRefusedUnread)
     for (const auto &c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
         writeSparse(path, c.size);
+        const qint64 readBefore = bytesReadSoFar();
         const ListFileContent content = readListFile(path);
+        const qint64 readNow = bytesReadSoFar() - readBefore;
         EXPECT_EQ(content.status, c.status) << c.name;
         const bool read = c.status == ListFileContent::Status::Read;
+        if (read)
+            EXPECT_GE(readNow, c.size) << c.name;
+        else
+            EXPECT_LT(readNow, 4096) << c.name << ": refused by its size, not read";
         EXPECT_EQ(content.words, read ? words({u"Wort"}) : std::vector<QString>{}) << c.name;
         QFile::remove(path);
     }

@@ -129,13 +129,13 @@ TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
 
 TEST(ListFileReader, OneHugeLineIsReadInBoundedMemory)
 {
-    // A sparse 60 MB file: one line of NUL bytes, then a word.
+    // A sparse 15 MB file: one line of NUL bytes, then a word.
     TempFolder folder;
     const QString path = folder.path(QStringLiteral("RIESIG.TXT"));
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(60LL * 1024 * 1024));
+        ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
         ASSERT_TRUE(file.seek(file.size()));
         file.write("\nWort");
     }
