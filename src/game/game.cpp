@@ -223,22 +223,22 @@ bool Game::isHidden(int i) const
     return wordCharacters().at(static_cast<std::size_t>(i)).hidden;
 }
 
-bool Game::allUncovered() const
-{
-    const std::vector<WordCharacter> characters = wordCharacters();
-    return std::none_of(characters.begin(), characters.end(),
-                        [](const WordCharacter &c) { return c.hidden; });
-}
-
-void Game::uncover(QChar letter)
+Game::Uncovering Game::uncover(QChar letter)
 {
     // Each occurrence in the form it has in the word: a capital where the
-    // word has one, a small letter where it has a small one.
-    const QChar small = german::smallForm(letter);
+    // word has one, a small letter where it has a small one. The word's
+    // characters are worked out once for the whole guess.
+    bool hit = false;
+    bool hiddenLeft = false;
     for (const WordCharacter &c : wordCharacters()) {
-        if (german::isBoardLetter(c.text) && german::smallForm(c.text.front()) == small)
+        if (german::isLetterIgnoringCase(c.text, letter)) {
             m_MaskedWord[c.maskedAt] = c.text.front();
+            hit = true;
+        } else {
+            hiddenLeft = hiddenLeft || c.hidden;
+        }
     }
+    return {hit, !hiddenLeft};
 }
 
 void Game::Liste1_Click(int index)
@@ -250,7 +250,10 @@ void Game::Liste1_Click(int index)
     item.marked = true;
     const QChar letter = item.text.at(1);
 
-    if (!german::containsLetterIgnoringCase(m_CurrentWord, letter)) {
+    // The hit test and the uncovering are one pass: only a hit changes
+    // the masked word.
+    const Uncovering uncovered = uncover(letter);
+    if (!uncovered.hit) {
         ++m_MissCount;
         setShown(kMissStages[m_MissCount - 1], true);
         if (m_MissCount < kLossLimit)
@@ -264,8 +267,7 @@ void Game::Liste1_Click(int index)
         return;
     }
 
-    uncover(letter);
-    if (!allUncovered())
+    if (!uncovered.nothingHidden)
         return;
 
     for (const DrawingElement e : kWinFigure)

@@ -102,8 +102,13 @@ public:
 
 private:
     void setShown(DrawingElement e, bool shown) { m_shown[static_cast<std::size_t>(e)] = shown; }
-    bool allUncovered() const;
-    void uncover(QChar letter);
+    struct Uncovering
+    {
+        bool hit = false;           // the word holds the letter
+        bool nothingHidden = false; // afterwards
+    };
+    // Uncovers every occurrence of a guessed board letter.
+    Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
     void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
     void tell(const QString &prompt, const QString &title);

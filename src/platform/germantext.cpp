@@ -134,14 +134,16 @@ QChar boardLetterForTyped(QChar c)
     return {};
 }
 
+bool isLetterIgnoringCase(QStringView character, QChar letter)
+{
+    return isBoardLetter(character) && smallForm(character.front()) == smallForm(letter);
+}
+
 bool containsLetterIgnoringCase(const QString &text, QChar letter)
 {
-    const QChar small = smallForm(letter);
-    for (const QStringView c : characters(text)) {
-        if (isBoardLetter(c) && smallForm(c.front()) == small)
-            return true;
-    }
-    return false;
+    const std::vector<QStringView> all = characters(text);
+    return std::any_of(all.begin(), all.end(),
+                       [letter](QStringView c) { return isLetterIgnoringCase(c, letter); });
 }
 
 qint64 leadingNumber(const QString &text)

@@ -33,6 +33,10 @@ std::vector<QStringView> characters(QStringView text);
 // ß and the capital sharp s -> ß), or a null QChar when it is none.
 QChar boardLetterForTyped(QChar c);
 
+// True when character (as a player sees it) is the board letter letter, as
+// capital or small letter.
+bool isLetterIgnoringCase(QStringView character, QChar letter);
+
 // True when some character of text is the board letter letter, as capital
 // or small letter.
 bool containsLetterIgnoringCase(const QString &text, QChar letter);
