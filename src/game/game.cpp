@@ -209,8 +209,9 @@ std::vector<Game::WordCharacter> Game::wordCharacters() const
         const QStringView c = characters[i];
         const qsizetype maskedAt =
             (c.data() - m_CurrentWord.constData()) + static_cast<qsizetype>(i) + 1;
-        // An underscore of the word itself is shown open and never counts as
-        // hidden, although it looks like the mask.
+        // Only a board letter can be hidden: an underscore of the word itself
+        // is shown open, although it looks like the mask. Between a draw and
+        // the setup that follows it, the new word is all hidden.
         const bool hidden = german::isBoardLetter(c)
             && (maskedAt >= m_MaskedWord.size() || m_MaskedWord.at(maskedAt) == kHiddenMark);
         result.push_back(WordCharacter{c, maskedAt, hidden});
