@@ -75,6 +75,48 @@ void BM_LoadWordList(benchmark::State &state)
 }
 BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond);
 
+// A file just under the size limit that a player could still choose: made
+// of one kind of line, none of them a word.
+QString fileJustUnderTheLimit(const char *name, const QByteArray &line)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!QFile::exists(path)) {
+        QByteArray bytes;
+        bytes.reserve(ListFile::maxFileBytes);
+        while (bytes.size() + line.size() < ListFile::maxFileBytes)
+            bytes += line;
+        bytes += QByteArray(ListFile::maxFileBytes - 1 - bytes.size(), '\n');
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    return path;
+}
+
+void readWithoutWords(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        const ListFileContent content = readListFile(path);
+        if (!content.ok() || !content.words.empty())
+            state.SkipWithError("the file was not read as a file without words");
+        benchmark::DoNotOptimize(content.overlongLines + content.wordlessLines);
+    }
+}
+
+// Lines of 1,001 characters, one more than a word may have.
+void BM_ReadOverlongLinesJustUnderTheLimit(benchmark::State &state)
+{
+    readWithoutWords(state, fileJustUnderTheLimit("LANG.TXT", QByteArray(1001, 'x') + "\r\n"));
+}
+BENCHMARK(BM_ReadOverlongLinesJustUnderTheLimit)->Unit(benchmark::kMillisecond);
+
+void BM_ReadEmptyLinesJustUnderTheLimit(benchmark::State &state)
+{
+    readWithoutWords(state, fileJustUnderTheLimit("LEER.TXT", "\r\n"));
+}
+BENCHMARK(BM_ReadEmptyLinesJustUnderTheLimit)->Unit(benchmark::kMillisecond);
+
 // The floor: the plainest reading of the same file into a sorted vector.
 void BM_LoadBaseline(benchmark::State &state)
 {

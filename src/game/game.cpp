@@ -8,32 +8,71 @@
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kHiddenMark = u'_';
 
-QString chooserFailurePrompt(ListFileContent::Status status, const QString &name)
+// A longer file name would widen a message box beyond the screen; it is
+// shortened in its middle, so that its start and its end (".TXT") show.
+constexpr qsizetype kMaxNameCharacters = 40;
+constexpr QChar kEllipsis = u'\u2026';
+
+QString quotedName(const QString &name)
 {
-    const QString quoted = QLatin1Char('\'') + name + QLatin1Char('\'');
+    const std::vector<QStringView> characters = german::characters(name);
+    QString shown = name;
+    if (static_cast<qsizetype>(characters.size()) > kMaxNameCharacters) {
+        const qsizetype tail = kMaxNameCharacters / 2;
+        const qsizetype head = kMaxNameCharacters - tail - 1;
+        const QStringView whole(name);
+        const qsizetype headEnd = characters[head].data() - whole.data();
+        const qsizetype tailStart = characters[characters.size() - tail].data() - whole.data();
+        shown = whole.first(headEnd).toString();
+        shown += kEllipsis;
+        shown += whole.sliced(tailStart);
+    }
+    return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
+QString skippedLinesText(int lines)
+{
+    return QStringLiteral("%1 Zeile(n) mit mehr als %2 Zeichen oder ohne Wort wurden "
+                          "übersprungen.\r")
+        .arg(lines)
+        .arg(ListFile::maxWordCharacters);
+}
+
+QString chooserFailurePrompt(const ListFileContent &content, const QString &name)
+{
+    const QString quoted = quotedName(name);
     QString reason;
-    switch (status) {
+    switch (content.status) {
     case ListFileContent::Status::Missing:
-        reason = QStringLiteral("Datei %1 wurde nicht gefunden.").arg(quoted);
+        reason = QStringLiteral("Datei %1 wurde nicht gefunden.\r").arg(quoted);
         break;
     case ListFileContent::Status::NotRegularFile:
-        reason = QStringLiteral("%1 ist keine gewöhnliche Datei.").arg(quoted);
+        reason = QStringLiteral("%1 ist keine gewöhnliche Datei.\r").arg(quoted);
         break;
     case ListFileContent::Status::CannotOpen:
-        reason = QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(quoted);
+        reason = QStringLiteral("Datei %1 kann nicht geöffnet werden.\r").arg(quoted);
         break;
     case ListFileContent::Status::ReadError:
-        reason = QStringLiteral("Datei %1 konnte nicht gelesen werden.").arg(quoted);
+        reason = QStringLiteral("Datei %1 konnte nicht gelesen werden.\r").arg(quoted);
+        break;
+    case ListFileContent::Status::TooLarge:
+        reason = QStringLiteral("Datei %1 ist größer als %2 MiB.\r")
+                     .arg(quoted)
+                     .arg(ListFile::maxFileMebibytes);
         break;
     case ListFileContent::Status::Read:
-        reason = QStringLiteral("Datei %1 enthält keine Wörter.").arg(quoted);
+        reason = QStringLiteral("Datei %1 enthält keine Wörter.\r").arg(quoted);
+        if (content.skippedLines() > 0)
+            reason += skippedLinesText(content.skippedLines());
         break;
     }
-    return reason + QStringLiteral("\rDie bisherige Wörterliste bleibt erhalten!\r");
+    return reason + QStringLiteral("Die bisherige Wörterliste bleibt erhalten!\r");
 }
 
 } // namespace
@@ -78,10 +117,12 @@ void Game::NewGame()
     // A character that is no board letter cannot be guessed, so it is shown
     // open from the start; otherwise such a word could never be won.
     m_MaskedWord.clear();
-    m_MaskedWord.reserve(m_CurrentWord.size() * 2);
-    for (const QChar c : m_CurrentWord) {
+    for (const QStringView c : german::characters(m_CurrentWord)) {
         m_MaskedWord.append(QLatin1Char(' '));
-        m_MaskedWord.append(german::isBoardLetter(c) ? kHiddenMark : c);
+        if (german::isBoardLetter(c))
+            m_MaskedWord.append(kHiddenMark);
+        else
+            m_MaskedWord.append(c);
     }
 
     // The gallows figure, then the win figure: the drawing area is empty.
@@ -106,16 +147,13 @@ void Game::tellAboutSkippedLines(const ListFileContent &content, const QString &
 {
     QString prompt;
     if (content.moreThanMaxWords) {
-        prompt += QStringLiteral("Datei '%1' enthält mehr als %2 Wörter.\rVerwendet werden die "
+        prompt += QStringLiteral("Datei %1 enthält mehr als %2 Wörter.\rVerwendet werden die "
                                  "ersten %2!\r")
-                      .arg(fileName)
+                      .arg(quotedName(fileName))
                       .arg(ListFile::maxWords);
     }
-    if (content.overlongLines > 0) {
-        prompt += QStringLiteral("%1 Zeile(n) mit mehr als %2 Zeichen wurden übersprungen.\r")
-                      .arg(content.overlongLines)
-                      .arg(ListFile::maxWordBytes);
-    }
+    if (content.skippedLines() > 0)
+        prompt += skippedLinesText(content.skippedLines());
     if (!prompt.isEmpty())
         tell(prompt, GameTexts::kListTitle);
 }
@@ -159,32 +197,49 @@ void Game::DrawWord()
 
 // --- letter guess ------------------------------------------------------------
 
+std::vector<Game::WordCharacter> Game::wordCharacters() const
+{
+    // Each character of the word stands in MaskedWord after a blank, as
+    // itself or, a board letter only, as the one-unit hidden mark; so every
+    // character before it takes its own length plus one there.
+    const std::vector<QStringView> characters = german::characters(m_CurrentWord);
+    std::vector<WordCharacter> result;
+    result.reserve(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const QStringView c = characters[i];
+        const qsizetype maskedAt =
+            (c.data() - m_CurrentWord.constData()) + static_cast<qsizetype>(i) + 1;
+        // Only a board letter can be hidden: an underscore of the word itself
+        // is shown open, although it looks like the mask. Between a draw and
+        // the setup that follows it, the new word is all hidden.
+        const bool hidden = german::isBoardLetter(c)
+            && (maskedAt >= m_MaskedWord.size() || m_MaskedWord.at(maskedAt) == kHiddenMark);
+        result.push_back(WordCharacter{c, maskedAt, hidden});
+    }
+    return result;
+}
+
 bool Game::isHidden(int i) const
 {
-    // An underscore of the word itself is shown open and never counts as
-    // hidden, although it looks like the mask.
-    return m_MaskedWord.at(2 * i + 1) == kHiddenMark && m_CurrentWord.at(i) != kHiddenMark;
+    return wordCharacters().at(static_cast<std::size_t>(i)).hidden;
 }
 
-bool Game::allUncovered() const
+Game::Uncovering Game::uncover(QChar letter)
 {
-    for (int i = 0; i < m_CurrentWord.size(); ++i) {
-        if (isHidden(i))
-            return false;
+    // Each occurrence in the form it has in the word: a capital where the
+    // word has one, a small letter where it has a small one. The word's
+    // characters are worked out once for the whole guess.
+    bool hit = false;
+    bool hiddenLeft = false;
+    for (const WordCharacter &c : wordCharacters()) {
+        if (german::isLetterIgnoringCase(c.text, letter)) {
+            m_MaskedWord[c.maskedAt] = c.text.front();
+            hit = true;
+        } else {
+            hiddenLeft = hiddenLeft || c.hidden;
+        }
     }
-    return true;
-}
-
-void Game::uncover(QChar letter)
-{
-    const QChar small = german::smallForm(letter);
-    for (int i = 0; i < m_CurrentWord.size(); ++i) {
-        const QChar c = m_CurrentWord.at(i);
-        if (c == letter)
-            m_MaskedWord[2 * i + 1] = letter;
-        if (c == small)
-            m_MaskedWord[2 * i + 1] = small;
-    }
+    return {hit, !hiddenLeft};
 }
 
 void Game::Liste1_Click(int index)
@@ -196,7 +251,10 @@ void Game::Liste1_Click(int index)
     item.marked = true;
     const QChar letter = item.text.at(1);
 
-    if (!german::containsLetterIgnoringCase(m_CurrentWord, letter)) {
+    // The hit test and the uncovering are one pass: only a hit changes
+    // the masked word.
+    const Uncovering uncovered = uncover(letter);
+    if (!uncovered.hit) {
         ++m_MissCount;
         setShown(kMissStages[m_MissCount - 1], true);
         if (m_MissCount < kLossLimit)
@@ -210,8 +268,7 @@ void Game::Liste1_Click(int index)
         return;
     }
 
-    uncover(letter);
-    if (!allUncovered())
+    if (!uncovered.nothingHidden)
         return;
 
     for (const DrawingElement e : kWinFigure)
@@ -226,11 +283,14 @@ void Game::Liste1_Click(int index)
 
 void Game::Bild5_Click()
 {
-    const int length = static_cast<int>(m_CurrentWord.size());
+    const std::vector<QStringView> characters = german::characters(m_CurrentWord);
+    const int length = static_cast<int>(characters.size());
     if (length == 0)
         return;
     const int p = randomIndex(m_random.next(), length);
-    tell(GameTexts::kHintPrefix + m_CurrentWord.at(p) + QLatin1Char('\r'), GameTexts::kHintTitle);
+    tell(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
+             + QLatin1Char('\r'),
+         GameTexts::kHintTitle);
     m_Bezeichnung10 = german::raisedTally(m_Bezeichnung10);
 }
 
@@ -266,7 +326,7 @@ void Game::Datei1_Click(int index)
     // fails leaves the list, its marks and the running game as they were.
     ListFileContent content = readListFile(resolveInFolder(m_folder, name));
     if (!content.ok() || content.words.empty()) {
-        tell(chooserFailurePrompt(content.status, name), GameTexts::kLoadErrorTitle);
+        tell(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
         return;
     }
     m_Liste2.assign(std::move(content.words));

@@ -71,7 +71,18 @@ public:
     const QString &currentWord() const { return m_CurrentWord; }
     const QString &maskedWord() const { return m_MaskedWord; }
     int missCount() const { return m_MissCount; }
-    // True while position i (from 0) of the word is still hidden.
+    // One character of the word as the player sees it (a grapheme cluster:
+    // a letter with its accents, an emoji), with the place in MaskedWord
+    // that shows it or its hidden mark.
+    struct WordCharacter
+    {
+        QStringView text;
+        qsizetype maskedAt = 0;
+        bool hidden = false;
+    };
+    // Worked out afresh from the word and MaskedWord on every call.
+    std::vector<WordCharacter> wordCharacters() const;
+    // True while character i (from 0) of the word is still hidden.
     bool isHidden(int i) const;
 
     const std::vector<BoardItem> &liste1() const { return m_Liste1; }
@@ -91,8 +102,13 @@ public:
 
 private:
     void setShown(DrawingElement e, bool shown) { m_shown[static_cast<std::size_t>(e)] = shown; }
-    bool allUncovered() const;
-    void uncover(QChar letter);
+    struct Uncovering
+    {
+        bool hit = false;           // the word holds the letter
+        bool nothingHidden = false; // afterwards
+    };
+    // Uncovers every occurrence of a guessed board letter.
+    Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
     void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
     void tell(const QString &prompt, const QString &title);

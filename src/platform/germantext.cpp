@@ -1,5 +1,8 @@
 #include "platform/germantext.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 #include <limits>
 
 namespace german {
@@ -13,6 +16,55 @@ constexpr char16_t kSmallOUmlaut = u'ö';
 constexpr char16_t kSmallUUmlaut = u'ü';
 constexpr char16_t kSharpS = u'ß';
 constexpr char16_t kCapitalSharpS = u'\u1E9E';
+
+// Below the combining accents (which start at U+0300) and above the
+// controls, every character is a grapheme cluster of its own: no
+// character there extends or joins its neighbour.
+constexpr char16_t kFirstControlFree = 0x20;
+constexpr char16_t kFirstCombining = 0x300;
+
+bool eachUnitIsACharacter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < kFirstControlFree || c.unicode() >= kFirstCombining)
+            return false;
+    }
+    return true;
+}
+constexpr char32_t kFirstRegionalIndicator = 0x1F1E6;
+constexpr char32_t kLastRegionalIndicator = 0x1F1FF;
+constexpr qsizetype kRegionalIndicatorUnits = 2;
+
+bool isRegionalIndicatorAt(QStringView text, qsizetype i)
+{
+    if (i + 1 >= text.size() || !text[i].isHighSurrogate() || !text[i + 1].isLowSurrogate())
+        return false;
+    const char32_t code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return code >= kFirstRegionalIndicator && code <= kLastRegionalIndicator;
+}
+
+// Two regional indicators in a row are one flag, counted in pairs from the
+// start of their run. Qt 6.4 miscounts a run that follows an emoji and
+// splits each of its flags in two; the breaks inside every run are set
+// here as the pairing rule has them, the others left as Qt found them.
+void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isRegionalIndicatorAt(text, i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype runStart = i;
+        while (isRegionalIndicatorAt(text, i))
+            i += kRegionalIndicatorUnits;
+        const qsizetype runEnd = i;
+        std::erase_if(ends, [&](qsizetype end) { return end > runStart && end < runEnd; });
+        for (qsizetype end = runStart + 2 * kRegionalIndicatorUnits; end < runEnd;
+             end += 2 * kRegionalIndicatorUnits)
+            ends.push_back(end);
+    }
+    std::sort(ends.begin(), ends.end());
+}
 } // namespace
 
 bool isBoardLetter(QChar c)
@@ -20,7 +72,34 @@ bool isBoardLetter(QChar c)
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == kCapitalAUmlaut
         || u == kCapitalOUmlaut || u == kCapitalUUmlaut || u == kSmallAUmlaut || u == kSmallOUmlaut
-        || u == kSmallUUmlaut || u == kSharpS;
+        || u == kSmallUUmlaut || u == kSharpS || u == kCapitalSharpS;
+}
+
+bool isBoardLetter(QStringView character)
+{
+    return character.size() == 1 && isBoardLetter(character.front());
+}
+
+std::vector<QStringView> characters(QStringView text)
+{
+    std::vector<QStringView> result;
+    if (eachUnitIsACharacter(text)) {
+        result.reserve(static_cast<std::size_t>(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            result.push_back(text.sliced(i, 1));
+        return result;
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    std::vector<qsizetype> ends;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
+        ends.push_back(end);
+    pairRegionalIndicators(text, ends);
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        result.push_back(text.sliced(start, end - start));
+        start = end;
+    }
+    return result;
 }
 
 QChar smallForm(QChar c)
@@ -32,6 +111,7 @@ QChar smallForm(QChar c)
     case kCapitalAUmlaut: return QChar(kSmallAUmlaut);
     case kCapitalOUmlaut: return QChar(kSmallOUmlaut);
     case kCapitalUUmlaut: return QChar(kSmallUUmlaut);
+    case kCapitalSharpS: return QChar(kSharpS);
     default: return c;
     }
 }
@@ -54,14 +134,16 @@ QChar boardLetterForTyped(QChar c)
     return {};
 }
 
+bool isLetterIgnoringCase(QStringView character, QChar letter)
+{
+    return isBoardLetter(character) && smallForm(character.front()) == smallForm(letter);
+}
+
 bool containsLetterIgnoringCase(const QString &text, QChar letter)
 {
-    const QChar small = smallForm(letter);
-    for (const QChar c : text) {
-        if (c == letter || c == small)
-            return true;
-    }
-    return false;
+    const std::vector<QStringView> all = characters(text);
+    return std::any_of(all.begin(), all.end(),
+                       [letter](QStringView c) { return isLetterIgnoringCase(c, letter); });
 }
 
 qint64 leadingNumber(const QString &text)

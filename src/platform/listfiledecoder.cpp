@@ -36,6 +36,26 @@ QString decodeUtf8(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
+bool isNonAsciiUtf8(QByteArrayView bytes)
+{
+    Utf8Validator validator;
+    validator.feed(bytes);
+    return validator.isCompleteAndValid() && validator.sawNonAscii();
+}
+
+QString decodeUtf16Units(QStringView units)
+{
+    QString text = units.toString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 void Utf8Validator::feed(QByteArrayView bytes)
 {
     for (const char byte : bytes) {

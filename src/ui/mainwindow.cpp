@@ -262,18 +262,20 @@ void MainWindow::guessLetter(int row)
 
 QString MainWindow::spokenMaskedWord() const
 {
-    const QString &word = m_game->currentWord();
+    // Characters as the player sees them: an emoji or an accented letter
+    // is one character, not its code units.
+    const std::vector<Game::WordCharacter> characters = m_game->wordCharacters();
     QStringList parts;
-    for (int i = 0; i < word.size(); ++i) {
-        if (m_game->isHidden(i))
+    for (const Game::WordCharacter &c : characters) {
+        if (c.hidden)
             parts << QStringLiteral("Lücke");
-        else if (word.at(i) == QLatin1Char(' '))
+        else if (c.text == QLatin1String(" "))
             parts << QStringLiteral("Leerzeichen");
         else
-            parts << QString(word.at(i));
+            parts << c.text.toString();
     }
     return QStringLiteral("Gesuchtes Wort, %1 Zeichen: %2")
-        .arg(word.size())
+        .arg(characters.size())
         .arg(parts.join(QStringLiteral(", ")));
 }
 

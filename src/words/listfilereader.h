@@ -1,19 +1,24 @@
 #pragma once
 
-#include "platform/listfiledecoder.h"
 #include "words/wordlist.h"
 
-#include <QByteArray>
 #include <QString>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Reading a word-list file: one word per line, a line ends at CR LF, CR or
-// LF, empty lines are skipped, every other line is one word exactly as it
-// stands. Only regular files are read; the reading never blocks on a FIFO
-// or device, always closes the file, and its memory stays bounded: at most
-// maxWords words of at most maxWordBytes bytes are kept, whatever the file
-// holds.
+// LF, empty lines are skipped. A file that starts with a UTF-16 byte-order
+// mark is UTF-16; otherwise each line is UTF-8 or Windows-1252 on its own
+// (see listfiledecoder.h), and a UTF-8 mark at the start is dropped. Every
+// word is normalised to NFC. A line that holds no board letter, or a
+// control character, is no word and is skipped, as is a line of more than
+// maxWordCharacters characters (as a player sees them: grapheme clusters).
+//
+// Only regular files of at most maxFileBytes are read; the reading never
+// blocks on a FIFO or device, always closes the file, and its time and
+// memory stay bounded whatever the file holds.
 struct ListFileContent
 {
     enum class Status {
@@ -22,20 +27,28 @@ struct ListFileContent
         NotRegularFile, // a folder, FIFO, device or socket
         CannotOpen,     // exists but may not be opened (rights, locks)
         ReadError,      // opened, but reading failed part-way
+        TooLarge,       // larger than maxFileBytes: refused unread
     };
 
     Status status = Status::Read;
     std::vector<QString> words;    // in file order
     bool moreThanMaxWords = false; // only the first maxWords were kept
-    int overlongLines = 0;         // lines longer than maxWordBytes, skipped
+    int overlongLines = 0;         // lines of more than maxWordCharacters, skipped
+    int wordlessLines = 0;         // lines without a board letter or with a control
 
     bool ok() const { return status == Status::Read; }
+    int skippedLines() const { return overlongLines + wordlessLines; }
 };
 
 namespace ListFile {
 // A file gives at most as many words as the word list holds.
 constexpr int maxWords = WordList::maxEntries;
-constexpr int maxWordBytes = 1000;
+constexpr int maxWordCharacters = 1000;
+// Far above any real list (a full list of maxWords words of a dozen
+// letters takes some 400 KB, in UTF-16 twice that), and small enough that
+// a file of any kind below it reads in a moment.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+constexpr qint64 maxFileMebibytes = maxFileBytes / (1024 * 1024);
 } // namespace ListFile
 
 ListFileContent readListFile(const QString &path);
@@ -51,19 +64,43 @@ public:
     ListFileContent finish();
 
 private:
-    void appendToLine(const char *data, qsizetype size);
-    void endLine();
+    enum class Encoding { Undecided, EightBit, Utf16LittleEndian, Utf16BigEndian };
 
-    // Every kept line's bytes in one buffer, without line ends, and where
-    // each starts and ends; the line being read is the buffer's tail.
-    QByteArray m_buffer;
-    std::vector<std::pair<qsizetype, qsizetype>> m_lines;
-    qsizetype m_lineStart = 0;
+    void decideEncoding(bool atEnd);
+    void feedBytes(const char *p, const char *end);
+    template <typename Unit>
+    void splitLines(const Unit *p, const Unit *end, std::basic_string<Unit> &line);
+    template <typename Unit>
+    void endLine(std::basic_string<Unit> &line);
+    // Each non-empty line becomes a word or is counted as skipped.
+    void judgeLine(std::string_view line);
+    void judgeDecoded(std::string_view line, unsigned classes);
+    void judgeLine(std::u16string_view line);
+    template <typename MakeText>
+    void judgeCounted(std::size_t characters, bool boardLetter, MakeText makeText);
+    // True when the code points decide the line without NFC: over-long
+    // for sure, or without a board letter that could stand alone.
+    bool settledWithoutNfc(std::u32string_view codePoints);
+    void judgeText(QString text);
+    void take(QString word);
+
+    Encoding m_encoding = Encoding::Undecided;
+    std::string m_head; // the first bytes, until they tell the encoding
+
+    // The line being read when it runs on beyond a piece, up to a bound; a
+    // longer one is only scanned to its end. Which buffer holds it depends
+    // on the encoding.
+    std::string m_line;
+    std::u16string m_units;
+    std::u16string m_pieceUnits; // a UTF-16 piece as code units
+    std::u32string m_codePoints; // the line being judged, when it needs them
     bool m_lineTooLong = false;
     bool m_afterCarriageReturn = false;
-    bool m_firstKeptIsFirstLine = false;
-    bool m_currentIsFirstLine = true;
+    bool m_hasOddByte = false; // UTF-16: the first byte of a unit not yet complete
+    char m_oddByte = 0;
+
     bool m_full = false;
+    std::vector<QString> m_words;
     int m_overlong = 0;
-    Utf8Validator m_utf8;
+    int m_wordless = 0;
 };

@@ -1,6 +1,8 @@
 #include "words/listfolder.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -20,9 +22,15 @@ QStringList listFilesInFolder(const QDir &folder)
         if (namedLikeList(name))
             names.append(name);
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
+    // German order, as a German reader looks names up: Äpfel beside Apfel,
+    // capitals and small letters alike. Names the collation holds equal are
+    // ordered by their code units, so the folder's own listing order never
+    // shows.
+    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&german](const QString &a, const QString &b) {
+        const int order = german.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
     });
     return names;
 }

@@ -7,7 +7,7 @@
 // The working folder as the list chooser sees it.
 
 // Bare names of the folder's files ending in ".TXT" in any case, hidden
-// files left out, sorted without regard to case.
+// files left out, in German alphabetical order without regard to case.
 QStringList listFilesInFolder(const QDir &folder);
 
 // The path of the file called name in folder. Names match without regard

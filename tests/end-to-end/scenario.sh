@@ -291,6 +291,30 @@ opens-into-folder)
     answer "Programmende" alt+j
     expect_exit
     ;;
+sparse-list-file)
+    # A sparse word list of 8 GB: refused by its size before any of it is
+    # read, so the player is told at once and the window follows as it does
+    # with a small list.
+    truncate -s 8G "$work/play/ZARMEK.TXT"
+    start_game
+    window "Ladefehler" >/dev/null || fail "no 'Ladefehler' message for a list of 8 GB"
+    answer "Ladefehler" Return
+    win="$(main_window)"
+    read_bytes="$(awk '/^rchar:/ { print $2 }' "/proc/$game_pid/io")"
+    [ "$read_bytes" -lt $((64 * 1024 * 1024)) ] || fail "the game read $read_bytes bytes at start-up"
+    # Chosen from the file list, it is refused at once too, and the game goes on.
+    click "$win" 24 312          # Liste
+    click "$win" 60 122          # its only file, ZARMEK.TXT
+    answer "Ladefehler" Return
+    click "$win" 24 312          # Liste again: the file list stayed open and goes
+    click_letter "$win" X
+    [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the game did not go on after the refusal"
+    read_bytes="$(awk '/^rchar:/ { print $2 }' "/proc/$game_pid/io")"
+    [ "$read_bytes" -lt $((64 * 1024 * 1024)) ] || fail "the game read $read_bytes bytes in all"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 *)
     fail "unknown scenario $scenario"
     ;;

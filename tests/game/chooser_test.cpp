@@ -144,6 +144,7 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += static_cast<char>((i * 7919) % 256);
+    garbage += "\r\nBaum\r\n"; // the rest holds no word
     QByteArray many;
     for (int i = 0; i < 40000; ++i)
         many += "W" + QByteArray::number(i) + "\n";
@@ -156,7 +157,7 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
         {"mit Leerzeichen.TXT", "Baum\r\n", false},
         {"Ärger.TXT", "Baum\r\n", false},
         {"-strich.TXT", "Baum\r\n", false},
-        {"müll.txt", garbage, false},
+        {"müll.txt", garbage, true},
         {"viele.TXT", many, true},
     };
     for (const auto &c : cases) {
@@ -210,11 +211,11 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
          "enthält keine Wörter"},
         {"line ends only", [&](const TempFolder &f, const QString &p) { f.write(p, spaceOnly); },
          "enthält keine Wörter"},
-        {"one line of 300 MB",
+        {"one line of 15 MB",
          [](const TempFolder &f, const QString &p) {
              QFile file(f.path(p));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+             ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
          },
          "enthält keine Wörter"},
     };

@@ -77,6 +77,9 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
             game->Datei1_Click(index);
             if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("LEER.TXT"))
                 expectedTitles = {kLoadErrorTitle};
+            // " " and "1-2-3" are no words: the player is told they were skipped.
+            if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("ZARMEK.TXT"))
+                expectedTitles = {kListTitle};
         }
 
         std::vector<QString> titles;

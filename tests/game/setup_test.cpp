@@ -41,7 +41,7 @@ TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
         {u"Blau-Weiß", u" _ _ _ _ - _ _ _ _"},
         {u"New York 1999", u" _ _ _   _ _ _ _   1 9 9 9"},
         {u"Café", u" _ _ _ é"},
-        {u"GROẞ", u" _ _ _ ẞ"},
+        {u"GROẞ", u" _ _ _ _"},
         {u"x_y", u" _ _ _"},
     };
     for (const auto &c : cases) {

@@ -15,7 +15,7 @@ TEST(GermanText, BoardLettersAreTheThirtyLettersInBothCases)
         EXPECT_TRUE(german::isBoardLetter(small[i]));
         EXPECT_EQ(german::smallForm(board[i]), small[i]) << board[i];
     }
-    for (const QChar c : QStringLiteral(" -'0éÉ\u1E9E_")) {
+    for (const QChar c : QStringLiteral(" -'0éÉ_")) {
         EXPECT_FALSE(german::isBoardLetter(c)) << c;
         EXPECT_EQ(german::smallForm(c), c);
     }
@@ -42,7 +42,7 @@ TEST(GermanText, CaseFreeSearchPairsUmlautsButNotSharpS)
     EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Schreibfüller"), u'Ü'));
     EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Straße"), u'ß'));
     EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("STRASSE"), u'ß'));
-    EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("GROẞ"), u'ß'));
+    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("GROẞ"), u'ß'));
     EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("Buch"), u'Ü'));
     EXPECT_FALSE(german::containsLetterIgnoringCase(QString(), u'A'));
 }

@@ -29,21 +29,27 @@ std::string gameInvariantViolation(const Game &g)
     const QString &masked = g.maskedWord();
     if (word.isEmpty())
         return "no word";
-    if (masked.size() != 2 * word.size())
-        return "the masked word is not two characters per character";
+    // A blank, then the hidden mark or the character, for each character as
+    // a player sees it (a grapheme cluster).
+    QString expectedOpen;
     bool hidden = false;
     bool guessable = false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        if (masked[2 * i] != u' ')
-            return "no blank before character " + std::to_string(i);
-        const QChar shown = masked[2 * i + 1];
-        if (german::isBoardLetter(word[i]) ? (shown != u'_' && shown != word[i]) : shown != word[i])
-            return "character " + std::to_string(i) + " is shown wrongly";
-        hidden = hidden || g.isHidden(static_cast<int>(i));
-        guessable = guessable || german::isBoardLetter(word[i]);
+    const std::vector<QStringView> characters = german::characters(word);
+    const std::vector<Game::WordCharacter> shown = g.wordCharacters();
+    if (shown.size() != characters.size())
+        return "the masked word does not have one pair per character";
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const bool letter = german::isBoardLetter(characters[i]);
+        expectedOpen += QLatin1Char(' ');
+        expectedOpen += shown[i].hidden ? QStringView(u"_") : characters[i];
+        if (shown[i].hidden && !letter)
+            return "character " + std::to_string(i) + " is hidden but no board letter";
+        hidden = hidden || shown[i].hidden;
+        guessable = guessable || letter;
     }
-    // A won game is never left standing (a word without any board letter,
-    // such as a lone blank, has nothing to uncover from the start).
+    if (masked != expectedOpen)
+        return "the masked word is not a blank and a mark or character per character";
+    // A won game is never left standing.
     if (hidden != guessable)
         return "a won game is left standing";
 

@@ -40,7 +40,7 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
     } cases[] = {
         {"two words around an empty CR LF line", "Wort\r\n\r\nZweites",
          words({u"Wort", u"Zweites"})},
-        {"a single blank is a word", " \r\n", words({u" "})},
+        {"a single blank is no word", " \r\n", {}},
         {"blanks stay as they are", "  Haus  \r\nMaus", words({u"  Haus  ", u"Maus"})},
         {"a repeated word gives two entries", "Haus\r\nHaus\r\n", words({u"Haus", u"Haus"})},
         {"CR alone ends a line", "eins\rzwei\r\rdrei", words({u"eins", u"zwei", u"drei"})},
@@ -53,7 +53,10 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
          "Schreibf\xFCller\r\nGr\xF6\xDF"
          "e",
          words({u"Schreibfüller", u"Größe"})},
-        {"Windows-1252 0x80-0x9F", "\x80\x81\x8A\x9F", words({u"\u20AC\u0081\u0160\u0178"})},
+        {"Windows-1252 0x80-0x9F",
+         "\x80\x81\x8A\x9F"
+         "a",
+         words({u"\u20AC\u0081\u0160\u0178a"})},
         {"UTF-8 with an umlaut",
          "Schreibf\xC3\xBCller\nStra\xC3\x9F"
          "e",
@@ -61,13 +64,11 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
         {"UTF-8 byte-order mark is dropped", "\xEF\xBB\xBFHaus\r\nB\xC3\xA4r",
          words({u"Haus", u"Bär"})},
         {"a line holding only the mark", "\xEF\xBB\xBF\r\nHaus\xC3\xA4", words({u"Hausä"})},
-        {"a mark later on is a character", "B\xC3\xA4r\n\xEF\xBB\xBF\n\xEF\xBB\xBFHaus",
-         words({u"Bär", u"\uFEFF", u"\uFEFFHaus"})},
+        {"a mark later on is a character", "B\xC3\xA4r\n\xEF\xBB\xBFHaus",
+         words({u"Bär", u"\uFEFFHaus"})},
         {"ASCII stays ASCII", "Haus", words({u"Haus"})},
-        {"broken UTF-8 reads as Windows-1252", "\xC3\xBC\r\n\xFC", words({u"Ã¼", u"ü"})},
-        {"NUL bytes are characters",
-         QByteArray("a\0b\r\nc", 6),
-         {QString(QChar(u'a')) + QChar(0) + u'b', QStringLiteral("c")}},
+        {"broken UTF-8 reads as Windows-1252", "\xC3\xBC\xFC", words({u"Ã¼ü"})},
+        {"NUL bytes are no word", QByteArray("a\0b\r\nc", 6), words({u"c"})},
     };
     for (const auto &c : cases) {
         const ListFileContent content = readBytes(c.bytes);
@@ -116,8 +117,8 @@ TEST(ListFileReader, KeepsAtMostTheMaximumNumberOfWords)
 
 TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
 {
-    const QByteArray longest(ListFile::maxWordBytes, 'x');
-    const QByteArray tooLong(ListFile::maxWordBytes + 1, 'y');
+    const QByteArray longest(ListFile::maxWordCharacters, 'x');
+    const QByteArray tooLong(ListFile::maxWordCharacters + 1, 'y');
     const ListFileContent content =
         readBytes(longest + "\r\n" + tooLong + "\r\nkurz\r\n" + tooLong);
     ASSERT_TRUE(content.ok());
@@ -128,13 +129,13 @@ TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
 
 TEST(ListFileReader, OneHugeLineIsReadInBoundedMemory)
 {
-    // A sparse 300 MB file: one line of NUL bytes, then a word.
+    // A sparse 15 MB file: one line of NUL bytes, then a word.
     TempFolder folder;
     const QString path = folder.path(QStringLiteral("RIESIG.TXT"));
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+        ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
         ASSERT_TRUE(file.seek(file.size()));
         file.write("\nWort");
     }

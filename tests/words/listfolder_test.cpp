@@ -22,8 +22,8 @@ TEST(ListFolder, ListsVisibleTxtFilesOfAnyCaseSortedWithoutRegardToCase)
         ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
 
     EXPECT_EQ(listFilesInFolder(folder.dir()),
-              (QStringList{"-strich.TXT", "Alpha.txt", "beta.Txt", "mit Leer.TXT", "ZARMEK.TXT",
-                           "zoo.TXT", QStringLiteral("Ärger.TXT")}));
+              (QStringList{"-strich.TXT", "Alpha.txt", QStringLiteral("Ärger.TXT"), "beta.Txt",
+                           "mit Leer.TXT", "ZARMEK.TXT", "zoo.TXT"}));
 }
 
 TEST(ListFolder, NamesMatchWithoutRegardToCase)

@@ -1,0 +1,94 @@
+// One character of a word is what a player sees as one: an emoji, a letter
+// with its accents. It is one pair of the masked word, shown open when it is
+// no board letter, and the hint names it whole.
+#include "gamefixture.h"
+
+using Graphemes = GameTest;
+
+TEST_F(Graphemes, EachCharacterAsSeenIsOnePairOfTheMaskedWord)
+{
+    const struct
+    {
+        const char *name;
+        const char *line; // UTF-8, as a list file holds it
+        const char16_t *word;
+        const char16_t *masked;
+    } cases[] = {
+        {"an emoji", "Katze\xF0\x9F\x90\x88", u"Katze\U0001F408", u" _ _ _ _ _ \U0001F408"},
+        {"a combining accent, composed", "Cafe\xCC\x81", u"Café", u" _ _ _ é"},
+        {"an accent without a composed form", "q\xCC\x81x", u"q\u0301x", u" q\u0301 _"},
+        {"a decomposed umlaut is a board letter", "Ba\xCC\x88r", u"Bär", u" _ _ _"},
+        {"a family of emoji joined into one", "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",
+         u"a\U0001F468\u200D\U0001F469", u" _ \U0001F468\u200D\U0001F469"},
+        {"a flag", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA-Land", u"\U0001F1E9\U0001F1EA-Land",
+         u" \U0001F1E9\U0001F1EA - _ _ _ _"},
+        {"the capital sharp s is a board letter", "GRO\xE1\xBA\x9E", u"GROẞ", u" _ _ _ _"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(QStringLiteral("ZARMEK.TXT"), QByteArray(c.line) + "\r\n");
+        startWithFolderAsItIs();
+        EXPECT_EQ(game->currentWord(), QStringView(c.word).toString());
+        EXPECT_EQ(game->maskedWord(), QStringView(c.masked).toString());
+    }
+}
+
+TEST_F(Graphemes, AWordWithAnEmojiIsWonByItsLetters)
+{
+    start({QStringLiteral("Katze\U0001F408")});
+    guess("KAT");
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" K a t _ _ \U0001F408"));
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    guess("Z");
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" K a t z _ \U0001F408"));
+    guess("E");
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+    EXPECT_EQ(game->missCount(), 0);
+}
+
+TEST_F(Graphemes, SharpSUncoversTheCapitalSharpSInItsOwnForm)
+{
+    start({QStringLiteral("GROẞ")});
+    messages.onShow = [this](const FakeMessageBox::Shown &) {
+        EXPECT_EQ(game->maskedWord(), QStringLiteral(" G R O ẞ"));
+    };
+    guess("ß");
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" _ _ _ ẞ"));
+    EXPECT_EQ(game->missCount(), 0);
+    guess("GRO");
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+    messages.onShow = nullptr;
+
+    start({QStringLiteral("Straße")});
+    guess("ß");
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" _ _ _ _ ß _"));
+}
+
+TEST_F(Graphemes, TheHintNamesACharacterWholeAndEachWithTheSameChance)
+{
+    // Three characters in seven code units: a, the cat and the flag.
+    const QString word = QStringLiteral("a\U0001F408\U0001F1E9\U0001F1EA");
+    const QString named[] = {QStringLiteral("a"), QStringLiteral("\U0001F408"),
+                             QStringLiteral("\U0001F1E9\U0001F1EA")};
+    start({word});
+    for (int i = 0; i < 3; ++i) {
+        random.scriptIndex(i, 3);
+        messages.shown.clear();
+        game->Bild5_Click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt,
+                  QStringLiteral("Das Wort enthält ein:  ") + named[i] + QLatin1Char('\r'));
+    }
+}
+
+TEST_F(Graphemes, ALetterWithAnAccentIsNoHitForItsPlainLetter)
+{
+    folder.write(QStringLiteral("ZARMEK.TXT"),
+                 "q\xCC\x81x\r\n"); // q with an acute, no composed form
+    startWithFolderAsItIs();
+    guess("Q");
+    EXPECT_EQ(game->missCount(), 1);
+    EXPECT_EQ(game->maskedWord(), QStringLiteral(" q\u0301 _"));
+    guess("X");
+    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+}

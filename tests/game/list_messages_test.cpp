@@ -1,0 +1,160 @@
+// What the player is told about a list file that is too large, holds lines
+// that are no words, or holds no word at all, at start-up and from the list
+// chooser.
+#include "gamefixture.h"
+
+#include "support/wordlisttext.h"
+
+#include <QFile>
+
+namespace {
+
+// A sparse file: size bytes of holes, no room taken on the disk.
+void writeSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(file.resize(size));
+}
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// A name of n cats: each one character of two code units.
+QString cats(int n)
+{
+    return QStringLiteral("\U0001F408").repeated(n);
+}
+
+} // namespace
+
+using ListMessages = GameTest;
+
+TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
+{
+    const QString wordless =
+        QStringLiteral("Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r");
+    const QString failed = QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r");
+    const struct
+    {
+        const char *name;
+        std::function<void(const TempFolder &)> make;
+        FakeMessageBox::Shown told;
+        int entries;
+    } cases[] = {
+        {"some lines skipped",
+         [](const TempFolder &f) {
+             f.write("ZARMEK.TXT", "Haus\r\n123\r\n" + QByteArray(1001, 'x') + "\r\nMaus\r\n");
+         },
+         box(QStringLiteral("2 Zeile(n) mit mehr als 1000 Zeichen oder ohne Wort wurden "
+                            "übersprungen.\r"),
+             QStringLiteral("Wörterliste")),
+         2},
+        {"every line skipped", [](const TempFolder &f) { f.write("ZARMEK.TXT", "1\r\n- -\r\n"); },
+         box(wordless, QStringLiteral("Ladefehler")), 10},
+        {"larger than 16 MiB",
+         [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 16 * kMiB + 1); },
+         box(failed, QStringLiteral("Ladefehler")), 10},
+        {"8 GB", [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 8192 * kMiB); },
+         box(failed, QStringLiteral("Ladefehler")), 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        c.make(own);
+        FakeMessageBox boxes;
+        Game g(GameServices{boxes, random, own.dir(), {}});
+        g.Form_Load({});
+        EXPECT_EQ(boxes.shown, std::vector<FakeMessageBox::Shown>{c.told});
+        EXPECT_EQ(g.liste2().count(), c.entries);
+    }
+}
+
+class ChooserMessages : public GameTest
+{
+protected:
+    // A game in progress over a two-word list, the file list shown.
+    void startWithFile(const QString &name, const std::function<void(const QString &)> &make)
+    {
+        make(folder.path(name));
+        start({"Haus", "Maus"});
+        guess("AX");
+        game->Bild3_Click();
+        messages.shown.clear();
+        entries = entriesOf(game->liste2());
+        word = game->currentWord();
+        masked = game->maskedWord();
+        const int index = static_cast<int>(game->datei1().indexOf(name));
+        ASSERT_GE(index, 0);
+        game->Datei1_Click(index);
+    }
+
+    void expectNothingChanged()
+    {
+        EXPECT_EQ(entriesOf(game->liste2()), entries);
+        EXPECT_EQ(game->liste2().markedCount(), 1);
+        EXPECT_EQ(game->currentWord(), word);
+        EXPECT_EQ(game->maskedWord(), masked);
+        EXPECT_EQ(game->missCount(), 1);
+        EXPECT_TRUE(game->isDatei1Visible());
+    }
+
+    QStringList entries;
+    QString word;
+    QString masked;
+};
+
+TEST_F(ChooserMessages, AFileAbove16MiBIsRefusedByItsSize)
+{
+    startWithFile(QStringLiteral("GROSS.TXT"),
+                  [](const QString &path) { writeSparse(path, 16 * kMiB + 1); });
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{
+                  box(QStringLiteral("Datei 'GROSS.TXT' ist größer als 16 MiB.\rDie bisherige "
+                                     "Wörterliste bleibt erhalten!\r"),
+                      QStringLiteral("Ladefehler"))}));
+    expectNothingChanged();
+}
+
+TEST_F(ChooserMessages, AFileOfSkippedLinesHoldsNoWordsAndSaysHowManyWereSkipped)
+{
+    startWithFile(QStringLiteral("ZAHLEN.TXT"), [](const QString &path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n2\r\n\r\n" + QByteArray(2000, 'y') + "\r\n");
+    });
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{box(
+                  QStringLiteral("Datei 'ZAHLEN.TXT' enthält keine Wörter.\r3 Zeile(n) mit mehr "
+                                 "als 1000 Zeichen oder ohne Wort wurden übersprungen.\rDie "
+                                 "bisherige Wörterliste bleibt erhalten!\r"),
+                  QStringLiteral("Ladefehler"))}));
+    expectNothingChanged();
+}
+
+TEST_F(ChooserMessages, ALongFileNameIsShortenedInItsMiddle)
+{
+    const struct
+    {
+        QString name;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Eine_sehr_lange_Liste_mit_allen_Tieren_des_Waldes_und_der_Wiese.TXT"),
+         QStringLiteral("Eine_sehr_lange_Lis…es_und_der_Wiese.TXT")},
+        {cats(50) + QStringLiteral(".TXT"),
+         cats(19) + QStringLiteral("…") + cats(16) + QStringLiteral(".TXT")},
+        {QString(36, u'k') + QStringLiteral(".TXT"), QString(36, u'k') + QStringLiteral(".TXT")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        startWithFile(c.name, [](const QString &path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("123\r\n");
+        });
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].prompt.startsWith(QStringLiteral("Datei '") + c.shown
+                                                        + QStringLiteral("' enthält keine")))
+            << messages.shown[0].prompt.toStdString();
+        QFile::remove(folder.path(c.name));
+    }
+}

@@ -1,0 +1,291 @@
+// The words a list file gives, whatever a player's editor saved: UTF-16,
+// UTF-8 and Windows-1252 lines side by side, decomposed accents, emoji, and
+// lines that are no words.
+#include "words/listfilereader.h"
+
+#include "support/tempfolder.h"
+
+#include <QFile>
+
+#include "support/qtprinting.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString text(const char16_t *s)
+{
+    return QStringView(s).toString();
+}
+
+std::vector<QString> words(std::initializer_list<const char16_t *> list)
+{
+    std::vector<QString> result;
+    for (const char16_t *w : list)
+        result.push_back(text(w));
+    return result;
+}
+
+// The units of s as UTF-16 bytes, little or big end first, without a mark.
+QByteArray utf16(QStringView s, bool littleEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : s) {
+        const auto low = static_cast<char>(c.unicode() & 0xFF);
+        const auto high = static_cast<char>(c.unicode() >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+QByteArray utf16le(const char16_t *s)
+{
+    return QByteArray("\xFF\xFE") + utf16(s, true);
+}
+
+QByteArray utf16be(const char16_t *s)
+{
+    return QByteArray("\xFE\xFF") + utf16(s, false);
+}
+
+ListFileContent readBytes(const QByteArray &bytes)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("LISTE.TXT"), bytes);
+    return readListFile(folder.path(QStringLiteral("LISTE.TXT")));
+}
+
+QByteArray repeated(const QByteArray &piece, int times)
+{
+    QByteArray bytes;
+    for (int i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
+}
+
+// A file of the given size that holds nothing but a word at its end; the
+// rest is a hole that takes no room on the disk.
+void writeSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(file.resize(size - 6));
+    ASSERT_TRUE(file.seek(size - 6));
+    ASSERT_EQ(file.write("\nWort\n"), 6);
+}
+
+// Bytes this process has read from files so far.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = io.readLine(); // "rchar: N"
+    return line.mid(line.indexOf(' ') + 1).trimmed().toLongLong();
+}
+
+} // namespace
+
+TEST(ListFileEncodings, EachFileAndLineIsDecodedAsItWasSaved)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        std::vector<QString> expected;
+    } cases[] = {
+        {"UTF-16 LE with its mark, CR LF", utf16le(u"Bär\r\nStraße\r\nKatze"),
+         words({u"Bär", u"Straße", u"Katze"})},
+        {"UTF-16 BE with its mark, LF and CR", utf16be(u"Bär\nStraße\rKatze\r\n"),
+         words({u"Bär", u"Straße", u"Katze"})},
+        {"UTF-16: empty lines skipped, a later mark is a character",
+         utf16le(u"\r\n\r\nEins\n\n\uFEFFZwei"), words({u"Eins", u"\uFEFFZwei"})},
+        {"UTF-16: a pair of surrogates is one character", utf16le(u"Katze\U0001F408"),
+         words({u"Katze\U0001F408"})},
+        {"UTF-16: an unpaired surrogate is a broken character",
+         utf16le(u"Ka\xD800tze\r\nMa\xDC00us"), words({u"Ka\uFFFDtze", u"Ma\uFFFDus"})},
+        {"UTF-16: a lone last byte is a broken character", utf16le(u"Haus\r\nMaus") + "x",
+         words({u"Haus", u"Maus\uFFFD"})},
+        {"UTF-16 without a mark is no UTF-16", utf16(u"Hund", true), {}},
+        {"UTF-8 and Windows-1252 lines in one file",
+         "B\xC3\xA4r\r\nM\xFC"
+         "cke\r\nStra\xC3\x9F"
+         "e\r\n\xC4pfel",
+         words({u"Bär", u"Mücke", u"Straße", u"Äpfel"})},
+        {"the UTF-8 mark before a Windows-1252 line is dropped",
+         "\xEF\xBB\xBFM\xFC"
+         "cke",
+         words({u"Mücke"})},
+        {"decomposed accents are composed",
+         "Ba\xCC\x88r\nCafe\xCC\x81\nA\xCC\x8A"
+         "land",
+         words({u"Bär", u"Café", u"Åland"})},
+        {"a decomposed umlaut alone", "o\xCC\x88\r\nU\xCC\x88", words({u"ö", u"Ü"})},
+        {"the Kelvin sign is the letter K", "\xE2\x84\xAA", words({u"K"})},
+        {"an emoji and a letter with an accent of its own stay whole",
+         "Katze\xF0\x9F\x90\x88\nq\xCC\x81x", words({u"Katze\U0001F408", u"q\u0301x"})},
+        {"the capital sharp s", "GRO\xE1\xBA\x9E", words({u"GROẞ"})},
+        {"a tab is part of a word", "Haus\tMaus", words({u"Haus\tMaus"})},
+    };
+    for (const auto &c : cases) {
+        const ListFileContent content = readBytes(c.bytes);
+        EXPECT_TRUE(content.ok()) << c.name;
+        EXPECT_EQ(content.words, c.expected) << c.name;
+    }
+}
+
+TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCounted)
+{
+    static constexpr char kControls[] = "Ha\0us\nHa\x01us\nHa\x1Fus\nHa\x7Fus\nHaus";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        std::vector<QString> expected;
+        int wordless;
+    } cases[] = {
+        {"digits, signs and blanks", "123\r\n1-2\r\n   \r\n\t\r\nHaus\r\n- 7 -", words({u"Haus"}),
+         5},
+        {"other letters and signs in UTF-8",
+         "\xC3\xA9\xC3\xA8\n\xE2\x82\xAC\n\xF0\x9F\x90\x88\n\xD0\x9A\xD0\xBE\xD1\x82\nq\xCC\x81",
+         {},
+         5},
+        {"other letters and signs in Windows-1252", "\xE9\xE8\n\x80\n\x97\n\xC5", {}, 4},
+        {"control bytes", QByteArray(kControls, sizeof kControls - 1), words({u"Haus"}), 4},
+        {"a control in a long line", "Haus" + QByteArray(100, 'x') + "\x01\nHaus", words({u"Haus"}),
+         1},
+        {"letters that an accent, a joiner or a skin tone makes other characters",
+         "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\na\xE2\x80\x8D\n\xD8\x80"
+         "a\nx\xCC\x81y",
+         words({u"x\u0301y"}), 5},
+        {"UTF-16 lines", utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301"),
+         words({u"Maus"}), 4},
+        {"only skipped lines", "1\n2\n3\n", {}, 3},
+    };
+    for (const auto &c : cases) {
+        const ListFileContent content = readBytes(c.bytes);
+        EXPECT_TRUE(content.ok()) << c.name;
+        EXPECT_EQ(content.words, c.expected) << c.name;
+        EXPECT_EQ(content.wordlessLines, c.wordless) << c.name;
+        EXPECT_EQ(content.overlongLines, 0) << c.name;
+        EXPECT_EQ(content.skippedLines(), c.wordless) << c.name;
+    }
+}
+
+TEST(ListFileEncodings, TheLengthLimitCountsCharactersAsAPlayerSeesThem)
+{
+    const auto line = [](const char *character, int count) {
+        return repeated(character, count) + "\r\n";
+    };
+    const auto utf16Line = [](const char16_t *character, int count) {
+        QString s;
+        for (int i = 0; i < count; ++i)
+            s += text(character);
+        return utf16(s, true) + utf16(u"\r\n", true);
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int words;
+        int overlong;
+    } cases[] = {
+        {"600 ä in UTF-8 (1200 bytes)", line("\xC3\xA4", 600), 1, 0},
+        {"1000 ä in UTF-8", line("\xC3\xA4", 1000), 1, 0},
+        {"1001 ä in UTF-8", line("\xC3\xA4", 1001), 0, 1},
+        {"1000 ä in Windows-1252", line("\xE4", 1000), 1, 0},
+        {"1001 ä in Windows-1252", line("\xE4", 1001), 0, 1},
+        {"an a and 999 decomposed é", "a" + line("e\xCC\x81", 999), 1, 0},
+        {"1001 decomposed é", line("e\xCC\x81", 1001), 0, 1},
+        {"an a and 999 emoji (3997 bytes)", "a" + line("\xF0\x9F\x90\x88", 999), 1, 0},
+        {"an a and 1000 emoji", "a" + line("\xF0\x9F\x90\x88", 1000), 0, 1},
+        {"UTF-16: 1000 ä", "\xFF\xFE" + utf16Line(u"ä", 1000), 1, 0},
+        {"UTF-16: 1001 ä", "\xFF\xFE" + utf16Line(u"ä", 1001), 0, 1},
+        {"UTF-16: an a and 999 q with an accent",
+         "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"q\u0301", 999), 1, 0},
+        {"an a and 999 euro signs", "a" + line("\xE2\x82\xAC", 999), 1, 0},
+        {"an a and 1000 euro signs", "a" + line("\xE2\x82\xAC", 1000), 0, 1},
+        {"UTF-16: an a and 1000 euro signs", "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"€", 1000),
+         0, 1},
+        {"an x and 1000 ä (2001 bytes)", "x" + line("\xC3\xA4", 1000), 0, 1},
+        {"an a with 1000 accents is one character", "a" + line("\xCC\x81", 1000), 0, 0},
+        {"one line of a megabyte", line("x", 1 << 20), 0, 1},
+    };
+    for (const auto &c : cases) {
+        const ListFileContent content = readBytes(c.bytes);
+        EXPECT_TRUE(content.ok()) << c.name;
+        EXPECT_EQ(static_cast<int>(content.words.size()), c.words) << c.name;
+        EXPECT_EQ(content.overlongLines, c.overlong) << c.name;
+    }
+}
+
+TEST(ListFileEncodings, AUtf16FileKeepsAtMostTheMaximumNumberOfWords)
+{
+    QString s;
+    for (int i = 0; i < 40000; ++i)
+        s += QStringLiteral("Wort%1\r\n").arg(i);
+    const ListFileContent content = readBytes(QByteArray("\xFE\xFF") + utf16(s, false));
+    ASSERT_TRUE(content.ok());
+    ASSERT_EQ(content.words.size(), 32767u);
+    EXPECT_EQ(content.words.back(), QStringLiteral("Wort32766"));
+    EXPECT_TRUE(content.moreThanMaxWords);
+}
+
+TEST(ListFileEncodings, TheParserGivesTheSameWordsWhateverThePieces)
+{
+    const QByteArray inputs[] = {
+        utf16le(u"Eins\r\nZw\u00F6lf\r\rKatze\U0001F408\nCR\r"),
+        utf16be(u"Eins\r\nZw\u00F6lf\r\rKatze\U0001F408\nCR\r") + "x",
+        "\xEF\xBB\xBF"
+        "B\xC3\xA4r\r\nM\xFC"
+        "cke\rCafe\xCC\x81\n123\r",
+    };
+    for (const QByteArray &bytes : inputs) {
+        ListFileParser whole;
+        whole.feed(bytes.constData(), bytes.size());
+        const ListFileContent expected = whole.finish();
+        ASSERT_FALSE(expected.words.empty());
+        for (qsizetype split = 1; split < bytes.size(); ++split) {
+            ListFileParser pieces;
+            pieces.feed(bytes.constData(), split);
+            pieces.feed(bytes.constData() + split, bytes.size() - split);
+            const ListFileContent content = pieces.finish();
+            EXPECT_EQ(content.words, expected.words) << split;
+            EXPECT_EQ(content.wordlessLines, expected.wordlessLines) << split;
+        }
+    }
+}
+
+TEST(ListFileEncodings, AFileAbove16MiBIsRefusedUnread)
+{
+    constexpr qint64 kLimit = 16LL * 1024 * 1024;
+    TempFolder folder;
+    const struct
+    {
+        const char *name;
+        qint64 size;
+        ListFileContent::Status status;
+    } cases[] = {
+        {"GRENZE.TXT", kLimit, ListFileContent::Status::Read},
+        {"DARUEBER.TXT", kLimit + 1, ListFileContent::Status::TooLarge},
+        {"RIESIG.TXT", 8LL * 1024 * 1024 * 1024, ListFileContent::Status::TooLarge},
+    };
+    for (const auto &c : cases) {
+        const QString path = folder.path(QString::fromLatin1(c.name));
+        writeSparse(path, c.size);
+        const qint64 readBefore = bytesReadSoFar();
+        const ListFileContent content = readListFile(path);
+        const qint64 readNow = bytesReadSoFar() - readBefore;
+        EXPECT_EQ(content.status, c.status) << c.name;
+        const bool read = c.status == ListFileContent::Status::Read;
+        if (read)
+            EXPECT_GE(readNow, c.size) << c.name;
+        else
+            EXPECT_LT(readNow, 4096) << c.name << ": refused by its size, not read";
+        EXPECT_EQ(content.words, read ? words({u"Wort"}) : std::vector<QString>{}) << c.name;
+        QFile::remove(path);
+    }
+}
