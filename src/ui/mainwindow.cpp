@@ -310,7 +310,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const int row = boardIndexForKey(*event);
     if (row >= 0) {
-        guessLetter(row);
+        // A held key repeats its press; only the first is a guess.
+        if (!event->isAutoRepeat())
+            guessLetter(row);
         return;
     }
     QWidget::keyPressEvent(event);
