@@ -39,6 +39,18 @@ private:
     std::function<void()> m_showState;
 };
 
+// The drawing as a screen reader tells it: the misses so far out of ten,
+// and whether the figure has been freed.
+QString spokenDrawing(const Game &game)
+{
+    QString text = QStringLiteral("Galgen: %1 von %2 Fehlversuchen")
+                       .arg(game.missCount())
+                       .arg(Game::kLossLimit);
+    if (game.isShown(kWinFigure.front()))
+        text += QStringLiteral(", die Figur ist befreit");
+    return text;
+}
+
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
 {
     QPalette palette;
@@ -148,6 +160,12 @@ void MainWindow::buildDrawnElements()
         if (design.element)
             m_elementIds[static_cast<std::size_t>(*design.element)] = id;
     }
+    // In front of everything and painting nothing: the area of both
+    // figures, read as one picture.
+    QRect figures;
+    for (const int id : m_elementIds)
+        figures |= m_canvas->bounds(id);
+    m_drawingId = m_canvas->add(DrawnCanvas::Picture{figures});
 }
 
 void MainWindow::buildWindowedElements()
@@ -275,6 +293,13 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::Bezeichnung8), game.bezeichnung8());
     m_canvas->setLabelText(canvasId(Label::Bezeichnung9), game.bezeichnung9());
     m_canvas->setLabelText(canvasId(Label::Bezeichnung10), game.bezeichnung10());
+    // Each tally is read with its caption, as "Gewonnen: 1".
+    const auto label = [this](Label l) { return m_canvas->labelText(canvasId(l)); };
+    for (const auto &[tally, caption] : {std::pair{Label::Bezeichnung8, Label::Bezeichnung11},
+                                         std::pair{Label::Bezeichnung9, Label::Bezeichnung12},
+                                         std::pair{Label::Bezeichnung10, Label::Bezeichnung13}})
+        m_canvas->setAccessibleText(canvasId(tally), label(caption) + u' ' + label(tally));
+    m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);
         m_canvas->setElementVisible(canvasId(element), game.isShown(element));

@@ -89,5 +89,6 @@ private:
     std::array<PictureButton *, MainWindowLayout::kButtons.size()> m_buttons{};
     std::array<int, MainWindowLayout::kLabelCount> m_labelIds{};
     std::array<int, kDrawingElementCount> m_elementIds{};
+    int m_drawingId = -1; // the figures as one picture for a screen reader
     std::unique_ptr<InfoWindow> m_info;
 };
