@@ -6,6 +6,7 @@
 #include "platform/qtmessagebox.h"
 #include "platform/randomsource.h"
 #include "platform/units.h"
+#include "platform/windowframe.h"
 #include "ui/chooserlist.h"
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
@@ -238,10 +239,12 @@ int MainWindow::canvasId(DrawingElement element) const
 
 void MainWindow::load()
 {
-    // Screen and window in twips, the window with its outer frame where the
-    // window system already knows it.
+    // Screen and window in twips, the window with its outer frame: asked
+    // for where a window manager adds it only when the window maps, else as
+    // far as the window system knows it already.
     const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
+    const std::optional<QMargins> frame = WindowFrame::beforeFirstShow(*this);
+    const QSize outer = frame ? size().grownBy(*frame) : frameGeometry().size();
     ScreenAndWindowTwips sizes;
     sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
     sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
@@ -251,8 +254,14 @@ void MainWindow::load()
     handle([this, sizes] { m_game->Form_Load(sizes); });
 
     const TwipsPosition position = m_game->startPosition();
-    move(screenArea.topLeft()
-         + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top))));
+    const QPoint outerTopLeft = screenArea.topLeft()
+        + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top)));
+    // With the frame known, the client area goes inside it; otherwise the
+    // window system places the frame at the point it is given.
+    if (frame)
+        setGeometry(QRect(outerTopLeft + QPoint(frame->left(), frame->top()), size()));
+    else
+        move(outerTopLeft);
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
