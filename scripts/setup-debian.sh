@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
     inotify-tools dpkg-dev file
+    openbox dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)

@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
 {
     SessionBus::useOnlyARunningBus();
     QApplication app(argc, argv);
-    SessionBus::findAccessibilityBusWithoutSessionBus();
     QApplication::setApplicationName(QStringLiteral("Riviridovov"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Riviridovov"));
 

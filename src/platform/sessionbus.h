@@ -9,12 +9,8 @@ namespace SessionBus {
 // and no user bus of the login is running, D-Bus would start a bus of its
 // own for the display (dbus-launch): it writes into the home folder, makes
 // the start wait where that fails, and outlives the game. This leaves no
-// bus to start instead.
+// bus to start instead. The game needs a session bus only for assistive
+// technology, and a desktop with a screen reader names its session bus.
 void useOnlyARunningBus();
-
-// After the toolkit has started, before the first window. Without a
-// session bus the accessibility bus can still be found where the X server
-// names it, as the accessibility bridge does not look there then.
-void findAccessibilityBusWithoutSessionBus();
 
 } // namespace SessionBus
