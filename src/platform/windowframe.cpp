@@ -92,9 +92,11 @@ std::optional<QMargins> askWindowManager(QWidget &window)
     constexpr auto kLongestWait = 200ms;
     constexpr auto kPollInterval = 1ms;
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    constexpr std::uint32_t kSides = 4;
     do {
-        const auto reply = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
+        const auto reply = property(connection, id, extents, XCB_ATOM_CARDINAL, kSides);
+        if (reply && reply->format == 32
+            && xcb_get_property_value_length(reply.get()) == kSides * sizeof(std::uint32_t)) {
             // Left, right, top, bottom, in device pixels.
             const auto *e = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
             const qreal ratio = window.devicePixelRatioF();
