@@ -1,9 +1,11 @@
+#include "platform/sessionbus.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    SessionBus::useOnlyARunningBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Riviridovov"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Riviridovov"));

@@ -66,12 +66,11 @@ QRect lineBounds(const DrawnCanvas::Line &line)
         .toAlignedRect();
 }
 
-// Each visible label of the canvas is a child for assistive technology;
-// shapes and lines are decoration.
-class DrawnLabelAccessible final : public QAccessibleInterface
+// A label or picture of the canvas, as assistive technology sees it.
+class DrawnElementAccessible final : public QAccessibleInterface
 {
 public:
-    DrawnLabelAccessible(DrawnCanvas *canvas, int id) : m_canvas(canvas), m_id(id) {}
+    DrawnElementAccessible(DrawnCanvas *canvas, int id) : m_canvas(canvas), m_id(id) {}
 
     bool isValid() const override { return m_canvas != nullptr; }
     QObject *object() const override { return nullptr; }
@@ -96,22 +95,27 @@ public:
     }
     QAccessible::Role role() const override
     {
+        if (!m_canvas->isLabel(m_id))
+            return QAccessible::Graphic;
         return m_canvas->isClickable(m_id) ? QAccessible::Button : QAccessible::StaticText;
     }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = !m_canvas->isElementVisible(m_id) || !m_canvas->isVisible();
+        s.invisible = !m_canvas->isElementVisible(m_id) || !m_canvas->isVisible()
+            || m_canvas->accessibleText(m_id).isEmpty();
         s.readOnly = true;
         return s;
     }
-    int id() const { return m_id; }
 
 private:
     DrawnCanvas *m_canvas;
     int m_id;
 };
 
+// The canvas's children are all its labels and pictures, first to last,
+// whether shown or not: a fixed set of children keeps every index a screen
+// reader has learnt valid, and a hidden one says so in its state.
 class DrawnCanvasAccessible final : public QAccessibleWidget
 {
 public:
@@ -126,50 +130,49 @@ public:
 
     int childCount() const override
     {
-        return static_cast<int>(visibleLabels().size()) + QAccessibleWidget::childCount();
+        return static_cast<int>(elements().size()) + QAccessibleWidget::childCount();
     }
     QAccessibleInterface *child(int index) const override
     {
-        const std::vector<int> labels = visibleLabels();
+        const std::vector<int> ids = elements();
         if (index < 0)
             return nullptr;
-        if (index < static_cast<int>(labels.size()))
-            return labelInterface(labels[index]);
-        return QAccessibleWidget::child(index - static_cast<int>(labels.size()));
+        if (index < static_cast<int>(ids.size()))
+            return elementInterface(ids[index]);
+        return QAccessibleWidget::child(index - static_cast<int>(ids.size()));
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const std::vector<int> labels = visibleLabels();
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (labelInterface(labels[i]) == child)
+        const std::vector<int> ids = elements();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (elementInterface(ids[i]) == child)
                 return static_cast<int>(i);
         }
         const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-        return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(labels.size());
+        return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(ids.size());
+    }
+
+    QAccessibleInterface *elementInterface(int id) const
+    {
+        auto found = m_ids.find(id);
+        if (found == m_ids.end()) {
+            auto *iface = new DrawnElementAccessible(canvas(), id);
+            found = m_ids.insert(id, QAccessible::registerAccessibleInterface(iface));
+        }
+        return QAccessible::accessibleInterface(found.value());
     }
 
 private:
     DrawnCanvas *canvas() const { return static_cast<DrawnCanvas *>(widget()); }
 
-    std::vector<int> visibleLabels() const
+    std::vector<int> elements() const
     {
-        std::vector<int> labels;
+        std::vector<int> ids;
         for (int id = 0; id < canvas()->count(); ++id) {
-            if (canvas()->isLabel(id) && canvas()->isElementVisible(id)
-                && !canvas()->accessibleText(id).isEmpty())
-                labels.push_back(id);
+            if (canvas()->isAccessible(id))
+                ids.push_back(id);
         }
-        return labels;
-    }
-
-    QAccessibleInterface *labelInterface(int id) const
-    {
-        auto found = m_ids.find(id);
-        if (found == m_ids.end()) {
-            auto *iface = new DrawnLabelAccessible(canvas(), id);
-            found = m_ids.insert(id, QAccessible::registerAccessibleInterface(iface));
-        }
-        return QAccessible::accessibleInterface(found.value());
+        return ids;
     }
 
     mutable QHash<int, QAccessible::Id> m_ids;
@@ -206,8 +209,10 @@ void DrawnCanvas::setElementVisible(int id, bool visible)
     Entry &entry = m_elements.at(id);
     if (entry.visible == visible)
         return;
+    const QString spoken = accessibleText(id);
     entry.visible = visible;
     update(bounds(id));
+    notifyAccessibility(id, spoken, !visible);
 }
 
 void DrawnCanvas::setLabelText(int id, const QString &text)
@@ -215,8 +220,10 @@ void DrawnCanvas::setLabelText(int id, const QString &text)
     auto &label = std::get<Label>(m_elements.at(id).element);
     if (label.text == text)
         return; // setting the text a label already shows causes no paint
+    const QString spoken = accessibleText(id);
     label.text = text;
     update(label.box);
+    notifyAccessibility(id, spoken, isElementVisible(id));
 }
 
 QString DrawnCanvas::labelText(int id) const
@@ -236,7 +243,38 @@ void DrawnCanvas::setLabelFont(int id, const QFont &font)
 
 void DrawnCanvas::setAccessibleText(int id, const QString &text)
 {
+    const QString spoken = accessibleText(id);
     m_elements.at(id).accessibleText = text;
+    notifyAccessibility(id, spoken, isElementVisible(id));
+}
+
+bool DrawnCanvas::isAccessible(int id) const
+{
+    const Element &element = m_elements.at(id).element;
+    return std::holds_alternative<Label>(element) || std::holds_alternative<Picture>(element);
+}
+
+void DrawnCanvas::notifyAccessibility(int id, const QString &spokenBefore, bool shownBefore)
+{
+    if (!isAccessible(id) || !QAccessible::isActive())
+        return;
+    auto *canvas =
+        dynamic_cast<DrawnCanvasAccessible *>(QAccessible::queryAccessibleInterface(this));
+    if (!canvas)
+        return;
+    QAccessibleInterface *element = canvas->elementInterface(id);
+    const QString spoken = accessibleText(id);
+    if (spoken != spokenBefore) {
+        QAccessibleEvent event(element, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    const bool shown = isElementVisible(id) && !spoken.isEmpty();
+    if (shown != (shownBefore && !spokenBefore.isEmpty())) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(element, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString DrawnCanvas::accessibleText(int id) const
@@ -256,6 +294,8 @@ QRect DrawnCanvas::bounds(int id) const
         return label->box;
     if (const auto *shape = std::get_if<Shape>(&element))
         return shape->box;
+    if (const auto *picture = std::get_if<Picture>(&element))
+        return picture->box;
     return lineBounds(std::get<Line>(element));
 }
 
@@ -275,7 +315,7 @@ void DrawnCanvas::paintEvent(QPaintEvent *)
                     paintLabel(painter, e);
                 else if constexpr (std::is_same_v<T, Shape>)
                     paintShape(painter, e);
-                else
+                else if constexpr (std::is_same_v<T, Line>)
                     paintLine(painter, e);
             },
             entry.element);
@@ -286,6 +326,8 @@ int DrawnCanvas::clickableAt(QPoint position) const
 {
     for (int id = count() - 1; id >= 0; --id) {
         const Entry &entry = m_elements[id];
+        if (std::holds_alternative<Picture>(entry.element))
+            continue; // paints nothing, so takes no click
         if (entry.visible && bounds(id).contains(position))
             return entry.clickable ? id : -1; // the topmost element takes the click
     }

@@ -47,7 +47,14 @@ public:
         qreal width = 1;
     };
 
-    using Element = std::variant<Label, Shape, Line>;
+    // An area that assistive technology reads as one picture, such as a
+    // figure drawn from shapes and lines; it paints nothing itself.
+    struct Picture
+    {
+        QRect box;
+    };
+
+    using Element = std::variant<Label, Shape, Line, Picture>;
 
     explicit DrawnCanvas(QWidget *parent = nullptr);
 
@@ -64,9 +71,13 @@ public:
     void setLabelFont(int id, const QFont &font);
     bool isLabel(int id) const { return std::holds_alternative<Label>(m_elements.at(id).element); }
 
-    // What a screen reader says for a label; its text when none is set.
+    // What a screen reader says for a label (its text when none is set) or
+    // for a picture. Labels and pictures are the canvas's accessible
+    // children, hidden or empty ones as invisible; shapes and lines are
+    // decoration.
     void setAccessibleText(int id, const QString &text);
     QString accessibleText(int id) const;
+    bool isAccessible(int id) const;
     // A label that should be announced as a button.
     void setClickable(int id, bool clickable) { m_elements.at(id).clickable = clickable; }
     bool isClickable(int id) const { return m_elements.at(id).clickable; }
@@ -94,6 +105,8 @@ private:
     };
 
     int clickableAt(QPoint position) const;
+    // Tells assistive technology that an element's name or state changed.
+    void notifyAccessibility(int id, const QString &spokenBefore, bool shownBefore);
 
     std::vector<Entry> m_elements;
     int m_pressed = -1;

@@ -34,7 +34,10 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && event->modifiers() == Qt::NoModifier) {
-        click();
+        // A held key repeats its press; only the first is a command. (Space
+        // is pressed on its release, which a held key does not repeat.)
+        if (!event->isAutoRepeat())
+            click();
         return;
     }
     QAbstractButton::keyPressEvent(event);

@@ -2,10 +2,37 @@
 
 #include "platform/linebreaks.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <vector>
+
+namespace {
+
+// A key still held from the command that opened a box repeats its press:
+// the box takes no repeated press, so it stays until a key is pressed anew.
+class RepeatedKeyFilter final : public QObject
+{
+public:
+    explicit RepeatedKeyFilter(QWidget &box) : m_box(box) { qApp->installEventFilter(this); }
+    ~RepeatedKeyFilter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(receiver);
+        return widget && (widget == &m_box || m_box.isAncestorOf(widget));
+    }
+
+private:
+    QWidget &m_box;
+};
+
+} // namespace
 
 QtMessageBox::QtMessageBox(std::function<QWidget *()> parent) : m_parent(std::move(parent))
 {}
@@ -52,6 +79,7 @@ MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags
         choices[defaultIndex].button->setFocus();
     }
 
+    const RepeatedKeyFilter filter(box);
     box.exec();
     for (const Choice &choice : choices) {
         if (box.clickedButton() == choice.button)

@@ -18,8 +18,12 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
 
 void ChooserList::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        emit fileChosen(currentRow());
+    const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier);
+    if (choose && currentRow() >= 0) {
+        // A held key repeats its press; only the first chooses.
+        if (!event->isAutoRepeat())
+            emit fileChosen(currentRow());
         return;
     }
     if (boardIndexForKey(*event) >= 0) {

@@ -2,8 +2,8 @@
 
 #include <QListWidget>
 
-// The list chooser's file list: one entry is chosen by a click or by
-// Return on the focused entry.
+// The list chooser's file list: one entry is chosen by a click, or by
+// Return or Space on the focused entry.
 class ChooserList : public QListWidget
 {
     Q_OBJECT

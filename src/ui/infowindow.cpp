@@ -2,6 +2,7 @@
 
 #include "platform/drawncanvas.h"
 #include "platform/picturebutton.h"
+#include "platform/windowframe.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 
@@ -64,6 +65,13 @@ InfoWindow::InfoWindow()
 
 void InfoWindow::open()
 {
+    if (!m_shownBefore) {
+        // Placed by its outer size before it maps, so it appears where it
+        // stays, also under a window manager that frames it only then.
+        m_frame = WindowFrame::beforeFirstShow(*this);
+        placeAt(designedPosition());
+        m_shownBefore = true;
+    }
     show();
     raise();
     activateWindow();
@@ -85,19 +93,30 @@ QPoint InfoWindow::designedPosition() const
     // Centred across, a quarter of the spare height above; a screen smaller
     // than the window gives a negative place, and it goes there.
     const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = m_frame ? size().grownBy(*m_frame) : frameGeometry().size();
     const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
     const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
     return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
+}
+
+void InfoWindow::placeAt(QPoint outerTopLeft)
+{
+    // With the frame known, the client area goes inside it; otherwise the
+    // window system places the frame at the point it is given.
+    if (m_frame) {
+        const QPoint client = outerTopLeft + QPoint(m_frame->left(), m_frame->top());
+        if (geometry().topLeft() != client)
+            setGeometry(QRect(client, size()));
+    } else if (pos() != outerTopLeft) {
+        move(outerTopLeft);
+    }
 }
 
 void InfoWindow::Form_Paint()
 {
     // Runs on every paint. Moving to where the window already stands and
     // setting the texts the labels already show cause no further paint.
-    const QPoint target = designedPosition();
-    if (pos() != target)
-        move(target);
+    placeAt(designedPosition());
     m_canvas->setLabelText(canvasId(Label::Bezeichnung6), QString::fromUtf16(kTermsText));
     m_canvas->setLabelText(canvasId(Label::Bezeichnung7), QString::fromUtf16(kCreditText));
 }

@@ -2,9 +2,11 @@
 
 #include "ui/infowindowlayout.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class DrawnCanvas;
 class PictureButton;
@@ -32,7 +34,7 @@ public:
     {
         return m_labelIds[static_cast<std::size_t>(label)];
     }
-    // Where the window places itself on the screen, in pixels.
+    // Where the window places its outer frame on the screen, in pixels.
     QPoint designedPosition() const;
 
 protected:
@@ -40,6 +42,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeAt(QPoint outerTopLeft);
+
+    // The window manager's frame, where it tells it before the first show.
+    std::optional<QMargins> m_frame;
+    bool m_shownBefore = false;
     DrawnCanvas *m_canvas = nullptr;
     PictureButton *m_tick = nullptr;
     std::array<int, InfoWindowLayout::kLabels.size()> m_labelIds{};

@@ -4,14 +4,48 @@
 #include "ui/mainwindowlayout.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+using MainWindowLayout::kLetterBoardColumns;
+using MainWindowLayout::kLetterBoardRows;
+static_assert(kLetterBoardColumns * kLetterBoardRows == Game::kBoardSize);
 
 namespace {
+
+constexpr int kMarkedRole = Qt::UserRole;
+
 QString spokenLetter(const BoardItem &item)
 {
     const QString letter = item.text.trimmed();
     return item.marked ? letter + QStringLiteral(", schon geraten") : letter;
 }
+
+// The game adds the letters column by column; the board shows them row by row.
+int readingPosition(int index)
+{
+    return (index % kLetterBoardRows) * kLetterBoardColumns + index / kLetterBoardRows;
+}
+
+int gameIndex(int position)
+{
+    return (position % kLetterBoardColumns) * kLetterBoardRows + position / kLetterBoardColumns;
+}
+
+// Draws a guessed letter exactly as the style draws a selected item, and
+// no item as selected otherwise.
+class MarkDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state.setFlag(QStyle::State_Selected, index.data(kMarkedRole).toBool());
+    }
+};
+
 } // namespace
 
 int boardIndexForKey(const QKeyEvent &event)
@@ -28,11 +62,12 @@ int boardIndexForKey(const QKeyEvent &event)
 LetterBoard::LetterBoard(QWidget *parent) : QListWidget(parent)
 {
     setViewMode(QListView::ListMode);
-    setFlow(QListView::TopToBottom);
+    setFlow(QListView::LeftToRight);
     setWrapping(true);
     setMovement(QListView::Static);
     setResizeMode(QListView::Fixed);
-    setSelectionMode(QAbstractItemView::MultiSelection);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setItemDelegate(new MarkDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
@@ -43,7 +78,7 @@ LetterBoard::LetterBoard(QWidget *parent) : QListWidget(parent)
     setAccessibleName(QStringLiteral("Buchstaben"));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { emit letterChosen(row(item)); });
+            [this](QListWidgetItem *item) { emit letterChosen(gameIndex(row(item))); });
 }
 
 void LetterBoard::resizeEvent(QResizeEvent *event)
@@ -54,19 +89,27 @@ void LetterBoard::resizeEvent(QResizeEvent *event)
 
 void LetterBoard::updateGrid()
 {
-    // Qt starts a new column once the next item would reach the bottom, so
-    // an exact half of the inner height would give one row; one pixel less
-    // gives the two rows.
+    // Each cell is one pixel short of an exact fit, across and down: Qt
+    // starts a new row once the next cell would reach the edge, and the
+    // rows keep the height they were designed with.
     const QSize inner = viewport()->size();
-    using MainWindowLayout::kLetterBoardColumns;
-    using MainWindowLayout::kLetterBoardRows;
-    static_assert(kLetterBoardColumns * kLetterBoardRows == Game::kBoardSize);
     setGridSize(
-        QSize(inner.width() / kLetterBoardColumns, (inner.height() - 1) / kLetterBoardRows));
+        QSize((inner.width() - 1) / kLetterBoardColumns, (inner.height() - 1) / kLetterBoardRows));
     // Every letter takes its grid cell: no text needs measuring to lay the
     // board out, which keeps font loading out of the way until first paint.
     for (int i = 0; i < count(); ++i)
         item(i)->setSizeHint(gridSize());
+}
+
+QListWidgetItem *LetterBoard::letterItem(int index) const
+{
+    return item(readingPosition(index));
+}
+
+bool LetterBoard::isMarked(int index) const
+{
+    const QListWidgetItem *entry = letterItem(index);
+    return entry && entry->data(kMarkedRole).toBool();
 }
 
 void LetterBoard::showItems(const std::vector<BoardItem> &items)
@@ -81,26 +124,58 @@ void LetterBoard::showItems(const std::vector<BoardItem> &items)
         }
     }
     for (int i = 0; i < count(); ++i) {
-        QListWidgetItem *entry = item(i);
+        QListWidgetItem *entry = letterItem(i);
         const BoardItem &source = items[static_cast<std::size_t>(i)];
         if (entry->text() != source.text)
             entry->setText(source.text);
         entry->setData(Qt::AccessibleTextRole, spokenLetter(source));
-        if (entry->isSelected() != source.marked)
-            entry->setSelected(source.marked);
+        entry->setData(kMarkedRole, source.marked);
     }
 }
 
-void LetterBoard::setCurrentLetter(int row)
+void LetterBoard::setCurrentLetter(int index)
 {
-    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(model()->index(readingPosition(index), 0),
+                                      QItemSelectionModel::NoUpdate);
+}
+
+int LetterBoard::currentLetter() const
+{
+    return currentRow() < 0 ? -1 : gameIndex(currentRow());
+}
+
+QModelIndex LetterBoard::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int position = currentRow();
+    if (position < 0)
+        return QListWidget::moveCursor(action, modifiers);
+    int row = position / kLetterBoardColumns;
+    int column = position % kLetterBoardColumns;
+    switch (action) {
+    case MoveLeft: column = std::max(column - 1, 0); break;
+    case MoveRight: column = std::min(column + 1, kLetterBoardColumns - 1); break;
+    case MoveUp:
+    case MovePageUp: row = 0; break;
+    case MoveDown:
+    case MovePageDown: row = kLetterBoardRows - 1; break;
+    default: return QListWidget::moveCursor(action, modifiers); // Home and End: A and ß
+    }
+    return model()->index(row * kLetterBoardColumns + column, 0);
+}
+
+void LetterBoard::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt delivers a double-click's second press as this event alone; taken
+    // as a press, its release is a click like any other.
+    mousePressEvent(event);
 }
 
 void LetterBoard::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        if (currentRow() >= 0)
-            emit letterChosen(currentRow());
+        // A held key repeats its press; only the first is a guess.
+        if (!event->isAutoRepeat() && currentRow() >= 0)
+            emit letterChosen(currentLetter());
         return;
     }
     if (boardIndexForKey(*event) >= 0) {

@@ -6,6 +6,7 @@
 #include "platform/qtmessagebox.h"
 #include "platform/randomsource.h"
 #include "platform/units.h"
+#include "platform/windowframe.h"
 #include "ui/chooserlist.h"
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
@@ -38,6 +39,18 @@ private:
     MessageBoxService &m_boxes;
     std::function<void()> m_showState;
 };
+
+// The drawing as a screen reader tells it: the misses so far out of ten,
+// and whether the figure has been freed.
+QString spokenDrawing(const Game &game)
+{
+    QString text = QStringLiteral("Galgen: %1 von %2 Fehlversuchen")
+                       .arg(game.missCount())
+                       .arg(Game::kLossLimit);
+    if (game.isShown(kWinFigure.front()))
+        text += QStringLiteral(", die Figur ist befreit");
+    return text;
+}
 
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
 {
@@ -158,6 +171,12 @@ void MainWindow::buildDrawnElements()
         if (design.element)
             m_elementIds[static_cast<std::size_t>(*design.element)] = id;
     }
+    // In front of everything and painting nothing: the area of both
+    // figures, read as one picture.
+    QRect figures;
+    for (const int id : m_elementIds)
+        figures |= m_canvas->bounds(id);
+    m_drawingId = m_canvas->add(DrawnCanvas::Picture{figures});
     connect(m_canvas, &DrawnCanvas::aboutToPaint, this, [this] { fitWordLabels(); });
 }
 
@@ -231,10 +250,12 @@ int MainWindow::canvasId(DrawingElement element) const
 
 void MainWindow::load()
 {
-    // Screen and window in twips, the window with its outer frame where the
-    // window system already knows it.
+    // Screen and window in twips, the window with its outer frame: asked
+    // for where a window manager adds it only when the window maps, else as
+    // far as the window system knows it already.
     const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
+    const std::optional<QMargins> frame = WindowFrame::beforeFirstShow(*this);
+    const QSize outer = frame ? size().grownBy(*frame) : frameGeometry().size();
     ScreenAndWindowTwips sizes;
     sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
     sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
@@ -244,8 +265,14 @@ void MainWindow::load()
     handle([this, sizes] { m_game->Form_Load(sizes); });
 
     const TwipsPosition position = m_game->startPosition();
-    move(screenArea.topLeft()
-         + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top))));
+    const QPoint outerTopLeft = screenArea.topLeft()
+        + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top)));
+    // With the frame known, the client area goes inside it; otherwise the
+    // window system places the frame at the point it is given.
+    if (frame)
+        setGeometry(QRect(outerTopLeft + QPoint(frame->left(), frame->top()), size()));
+    else
+        move(outerTopLeft);
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
@@ -292,6 +319,13 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::Bezeichnung8), game.bezeichnung8());
     m_canvas->setLabelText(canvasId(Label::Bezeichnung9), game.bezeichnung9());
     m_canvas->setLabelText(canvasId(Label::Bezeichnung10), game.bezeichnung10());
+    // Each tally is read with its caption, as "Gewonnen: 1".
+    const auto label = [this](Label l) { return m_canvas->labelText(canvasId(l)); };
+    for (const auto &[tally, caption] : {std::pair{Label::Bezeichnung8, Label::Bezeichnung11},
+                                         std::pair{Label::Bezeichnung9, Label::Bezeichnung12},
+                                         std::pair{Label::Bezeichnung10, Label::Bezeichnung13}})
+        m_canvas->setAccessibleText(canvasId(tally), label(caption) + u' ' + label(tally));
+    m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);
         m_canvas->setElementVisible(canvasId(element), game.isShown(element));
@@ -353,7 +387,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const int row = boardIndexForKey(*event);
     if (row >= 0) {
-        guessLetter(row);
+        // A held key repeats its press; only the first is a guess.
+        if (!event->isAutoRepeat())
+            guessLetter(row);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -98,5 +98,6 @@ private:
     // The texts the word's labels were last sized for.
     QString m_maskedWordFittedFor;
     QString m_solutionFittedFor;
+    int m_drawingId = -1; // the figures as one picture for a screen reader
     std::unique_ptr<InfoWindow> m_info;
 };

@@ -14,8 +14,15 @@ done
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
+helper_pids=()   # a window manager, buses: started here, ended here, last first
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    local i left
+    left="$(left_running)"
+    [ -n "$left" ] && kill $left 2>/dev/null || true
+    for ((i = ${#helper_pids[@]} - 1; i >= 0; i--)); do
+        kill "${helper_pids[i]}" 2>/dev/null || true
+    done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -33,6 +40,9 @@ done
 [ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+# No session bus or accessibility bus of the machine: a scenario that wants
+# one starts its own.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -126,6 +136,72 @@ expect_exit() {
     fail "the game did not end"
 }
 
+# A session bus of our own, for this run only.
+start_session_bus() {
+    command -v dbus-daemon >/dev/null || { echo "SKIP: dbus-daemon is not installed"; exit 77; }
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus.address" \
+        >"$work/bus.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/bus.address" ] && break; sleep 0.05; done
+    [ -s "$work/bus.address" ] || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus.address")"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Processes that the game left running: whatever still carries the mark
+# that only the game's environment has. Any such is ended with the run.
+run_mark="ZARMEK_END_TO_END_RUN=$work"
+left_running() {
+    grep -lszxF "$run_mark" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|' || true
+}
+
+# A real window manager, which frames a window only when it maps it.
+start_openbox() {
+    command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+    mkdir -p "$work/wm-home"
+    HOME="$work/wm-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# The outer frame that the window manager put around the window $1, as
+# "left top width height".
+frame_of() {
+    local frame
+    frame="$(xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}')"
+    xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# $2 within a pixel of $3; $1 says what it is.
+near() {
+    local d=$(($2 - $3))
+    [ "${d#-}" -le 1 ] || fail "$1 is $2 instead of $3"
+}
+
+# The box $1 has the keyboard focus and stands in front of the window $2,
+# when one is given.
+in_front_with_focus() {
+    local focus="" id position=0 box_at=-1 window_at=-1
+    for _ in $(seq 100); do
+        focus="$(xdotool getwindowfocus 2>/dev/null || true)"
+        [ "$focus" = "$1" ] && break
+        sleep 0.05
+    done
+    [ "$focus" = "$1" ] || fail "the box $1 has no keyboard focus; $focus has"
+    [ -n "${2:-}" ] || return 0
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
+        [ "$((id))" = "$1" ] && box_at=$position
+        [ "$((id))" = "$2" ] && window_at=$position
+        position=$((position + 1))
+    done
+    [ "$box_at" -gt "$window_at" ] || fail "the box $1 stands behind the window $2"
+}
+
 mkdir "$work/play"
 case "$scenario" in
 startup-win-quit)
@@ -200,19 +276,24 @@ starts-and-quits)
     answer "Programmende" alt+j
     expect_exit
     ;;
-writes-nothing)
+writes-nothing | writes-nothing-with-bus)
     # A whole session, with every command, in a folder and home of its own
-    # that are watched for any file written, created, changed or removed.
+    # that are watched for any file written, created, changed or removed;
+    # once with no session bus at all, once with one.
     command -v inotifywait >/dev/null || { echo "SKIP: inotifywait is not installed"; exit 77; }
+    [ "$scenario" = writes-nothing-with-bus ] && start_session_bus
     printf 'Lesebuch\r\nOma\r\n' >"$work/play/ZARMEK.TXT"
     printf 'Opa\r\n' >"$work/play/B.TXT"
     mkdir "$work/home"
     export HOME="$work/home"
     inotifywait -m -r -e modify,close_write,create,delete,moved_to,moved_from,attrib \
-        --format '%w%f %e' "$work/home" "$work/play" >"$work/writes.log" 2>"$work/inotify.log" &
+        --format '%w%f %e' "$work/home" "$work/play" "$XDG_RUNTIME_DIR" >"$work/writes.log" \
+        2>"$work/inotify.log" &
     watcher=$!
     for _ in $(seq 100); do grep -q "Watches established" "$work/inotify.log" && break; sleep 0.05; done
+    export "$run_mark"
     start_game
+    export -n "${run_mark%%=*}"
     win="$(main_window)"
     for letter in X L E S B U C H O M A; do
         click_letter "$win" "$letter"
@@ -239,10 +320,89 @@ writes-nothing)
     sleep 0.3
     kill "$watcher" 2>/dev/null || true
     wait "$watcher" 2>/dev/null || true
+    left="$(left_running)"
+    [ -z "$left" ] || { echo "the game left running:"; ps -o pid=,args= -p "${left//$'\n'/,}"; }
     if [ -s "$work/writes.log" ]; then
         cat "$work/writes.log"
         fail "the game wrote to its folder or the home folder"
     fi
+    [ -z "$left" ] || fail "the game left processes running"
+    ;;
+openbox-desktop)
+    # Under a real window manager: each window's frame stands where the
+    # placement rule puts it by the outer size, from the moment it appears;
+    # every message box comes up in front with the keyboard focus, so keys
+    # go to it unaimed; the close box ends the program.
+    start_openbox
+    start_game
+    box="$(window "Ladefehler")" || fail "no 'Ladefehler' message"
+    in_front_with_focus "$box"
+    xdotool key Return
+    gone "Ladefehler" || fail "Return did not close the box"
+    win="$(main_window)"
+    read -r x y w h <<<"$(frame_of "$win")"
+    [ "$w" -gt 467 ] && [ "$h" -gt 366 ] || fail "openbox framed the window as ${w}x$h"
+    near "the main window's left" "$x" $(((1024 - w) / 10))
+    near "the main window's top" "$y" $(((768 - h) / 4))
+    sleep 0.5
+    [ "$(frame_of "$win")" = "$x $y $w $h" ] || fail "the main window moved after it appeared"
+
+    click "$win" 24 96           # Info
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    read -r x y w h <<<"$(frame_of "$info")"
+    near "the information window's left" "$x" $(((1024 - w) / 2))
+    near "the information window's top" "$y" $(((768 - h) / 4))
+    sleep 0.5
+    [ "$(frame_of "$info")" = "$x $y $w $h" ] || fail "the information window moved"
+    click "$info" 185 180
+    gone "Programm-Info" || fail "the tick did not close the information window"
+
+    click "$win" 24 240          # Tipp
+    box="$(window "T i p p")" || fail "no hint"
+    in_front_with_focus "$box" "$win"
+    xdotool key Return
+    gone "T i p p" || fail "Return did not close the hint"
+    click "$win" 24 24           # Ende
+    box="$(window "Programmende")" || fail "no quit question"
+    in_front_with_focus "$box" "$win"
+    xdotool key Escape
+    gone "Programmende" || fail "Escape did not answer the quit question"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended although the answer was no"
+
+    # The close box is the last button of the title bar.
+    read -r x y w h <<<"$(frame_of "$win")"
+    xdotool mousemove $((x + w - 11)) $((y + 10)) click 1
+    expect_exit
+    ;;
+screen-reader)
+    # A real accessibility client listens while the game is played, on an
+    # accessibility bus of this display that the session bus names.
+    launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+    python=""
+    for candidate in /usr/bin/python3 python3; do
+        if "$candidate" -c "import pyatspi" 2>/dev/null; then python="$candidate"; break; fi
+    done
+    [ -n "$python" ] || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+    printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
+    mkdir "$work/home"
+    export HOME="$work/home"
+    start_session_bus
+    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: && break
+        sleep 0.05
+    done
+    xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: || fail "no accessibility bus"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_game
+    win="$(main_window)"
+    "$python" "$(dirname "${BASH_SOURCE[0]}")/screenreader.py" "$win" \
+        || fail "a screen reader did not hear the game as designed"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
     ;;
 opens-into-folder)
     # scenario.sh BINARY opens-into-folder FOLDER: started in a folder of word

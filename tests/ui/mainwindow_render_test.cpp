@@ -150,7 +150,7 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
     ASSERT_EQ(board->count(), 30);
     const QRect inner = board->viewport()->rect();
     for (int row = 0; row < 30; ++row) {
-        const QRect r = board->visualItemRect(board->item(row));
+        const QRect r = board->visualItemRect(board->letterItem(row));
         EXPECT_TRUE(inner.contains(r)) << row << " lies outside the board";
         const int column = row / 2;
         EXPECT_EQ(r.left(), column * (inner.width() / 15)) << row;

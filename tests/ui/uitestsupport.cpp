@@ -34,7 +34,7 @@ void WindowTest::clickLetter(QChar letter)
     LetterBoard *board = w().letterBoard();
     const int row = Game::boardIndexOf(letter);
     ASSERT_GE(row, 0);
-    const QRect itemRect = board->visualItemRect(board->item(row));
+    const QRect itemRect = board->visualItemRect(board->letterItem(row));
     QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, itemRect.center());
 }
 

@@ -1,0 +1,124 @@
+#include "platform/windowframe.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if ZARMEK_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#endif
+
+#if ZARMEK_HAVE_XCB
+namespace {
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+XcbReply<Reply> own(Reply *reply)
+{
+    return XcbReply<Reply>(reply, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const auto reply = own(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, false, static_cast<std::uint16_t>(strlen(name)), name),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+XcbReply<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
+                                            xcb_atom_t name, xcb_atom_t type, std::uint32_t longest)
+{
+    return own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, name, type, 0, longest), nullptr));
+}
+
+// A window manager runs and says it answers _NET_REQUEST_FRAME_EXTENTS.
+bool managerAnswersRequests(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t request)
+{
+    const auto check = property(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                XCB_ATOM_WINDOW, 1);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+        return false;
+    constexpr std::uint32_t kMostAtoms = 1024;
+    const auto supported =
+        property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kMostAtoms);
+    if (!supported || supported->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const auto count = static_cast<std::size_t>(xcb_get_property_value_length(supported.get()))
+        / sizeof(xcb_atom_t);
+    return std::find(atoms, atoms + count, request) != atoms + count;
+}
+
+std::optional<QMargins> askWindowManager(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!managerAnswersRequests(connection, root, request))
+        return QMargins(); // no window manager: no frame
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const auto id = static_cast<xcb_window_t>(window.winId());
+
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    // The manager answers by setting the extents on the window, in a few
+    // milliseconds; one that does not answer at all costs this long once.
+    using namespace std::chrono_literals;
+    constexpr auto kLongestWait = 200ms;
+    constexpr auto kPollInterval = 1ms;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    constexpr std::uint32_t kSides = 4;
+    do {
+        const auto reply = property(connection, id, extents, XCB_ATOM_CARDINAL, kSides);
+        if (reply && reply->format == 32
+            && xcb_get_property_value_length(reply.get()) == kSides * sizeof(std::uint32_t)) {
+            // Left, right, top, bottom, in device pixels.
+            const auto *e = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+            const qreal ratio = window.devicePixelRatioF();
+            const auto logical = [ratio](std::uint32_t pixels) {
+                return static_cast<int>(std::lround(pixels / ratio));
+            };
+            return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+} // namespace
+#endif
+
+std::optional<QMargins> WindowFrame::beforeFirstShow(QWidget &window)
+{
+#if ZARMEK_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return askWindowManager(window);
+#endif
+    Q_UNUSED(window);
+    return std::nullopt;
+}

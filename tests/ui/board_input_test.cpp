@@ -1,0 +1,231 @@
+// Input as the player means it: a held key is one guess or one command,
+// every click on a letter is one guess, no gesture of a list box marks a
+// letter, and the arrows follow the two rows the player sees.
+#include "uitestsupport.h"
+
+#include "platform/qtmessagebox.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+using namespace MainWindowLayout;
+
+using BoardInput = WindowTest;
+
+namespace {
+
+void sendKey(QWidget *target, QEvent::Type type, Qt::Key key, const QString &text, bool repeat,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(type, key, modifiers, text, repeat);
+    QApplication::sendEvent(target, &event);
+}
+
+// A key held down, as X11 hands it to Qt: the first press, then repeated
+// releases and presses, then the last release.
+void holdKey(QWidget *target, Qt::Key key, const QString &text = {}, int repeats = 9)
+{
+    sendKey(target, QEvent::KeyPress, key, text, false);
+    for (int i = 0; i < repeats; ++i) {
+        sendKey(target, QEvent::KeyRelease, key, text, true);
+        sendKey(target, QEvent::KeyPress, key, text, true);
+    }
+    sendKey(target, QEvent::KeyRelease, key, text, false);
+}
+
+void sendMouse(QWidget *target, QEvent::Type type, QPoint position, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, position, target->mapToGlobal(position), Qt::LeftButton, held,
+                      modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+// The board's cells as designed: 26 by 23 pixels inside a one-pixel frame
+// at (64, 288) of the window; the game's letter i stands in column i / 2,
+// row i % 2.
+QPoint cellPoint(int index, int dx, int dy)
+{
+    return {64 + 1 + (index / 2) * 26 + dx, 288 + 1 + (index % 2) * 23 + dy};
+}
+
+// The mark's navy (0, 0, 128); the focused letter is a shade lighter.
+bool isNavy(const QColor &c)
+{
+    return c.red() == 0 && c.green() == 0 && qAbs(c.blue() - 128) <= 8;
+}
+
+} // namespace
+
+TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
+{
+    folder.write(QStringLiteral("LEER.TXT"), QByteArray());
+    open({"Lesebuch"});
+
+    holdKey(&w(), Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(w().game().missCount(), 1) << "a held letter key";
+
+    LetterBoard *board = w().letterBoard();
+    board->setCurrentLetter(Game::boardIndexOf(u'Q'));
+    holdKey(board, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(w().game().missCount(), 2) << "a held Space on the board";
+
+    holdKey(w().button(Button::Bild5), Qt::Key_Return);
+    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("1")) << "a held Return on Tipp";
+    holdKey(w().button(Button::Bild5), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("2")) << "a held Space on Tipp";
+    EXPECT_EQ(messages.shown.size(), 2u);
+
+    // Choosing the empty list fails with one message per choice.
+    messages.shown.clear();
+    w().button(Button::Bild3)->click();
+    ChooserList *chooser = w().chooser();
+    ASSERT_EQ(chooser->count(), 2);
+    chooser->setCurrentRow(0);
+    ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("LEER.TXT"));
+    holdKey(chooser, Qt::Key_Return);
+    EXPECT_EQ(messages.shown.size(), 1u) << "a held Return on the file list";
+    holdKey(chooser, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(messages.shown.size(), 2u) << "a held Space on the file list";
+    EXPECT_EQ(w().game().missCount(), 2);
+}
+
+TEST(HeldKey, AMessageBoxStaysOpenUnderAKeyHeldFromTheCommandThatOpenedIt)
+{
+    QtMessageBox boxes([] { return nullptr; });
+    int stillOpen = 0;
+    QTimer::singleShot(0, [&stillOpen] {
+        QWidget *button = QApplication::activeModalWidget()->focusWidget();
+        for (int i = 0; i < 5; ++i)
+            sendKey(button, QEvent::KeyPress, Qt::Key_Return, {}, true);
+        QCoreApplication::processEvents();
+        stillOpen = QApplication::activeModalWidget() != nullptr;
+        sendKey(button, QEvent::KeyPress, Qt::Key_Return, {}, false);
+    });
+    EXPECT_EQ(
+        boxes.show(QStringLiteral("Das Wort enthält ein:  E\r"), {}, QStringLiteral("T i p p")),
+        MessageBoxResult::Ok);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
+{
+    open({"Lesebuch"});
+    QWidget *viewport = w().letterBoard()->viewport();
+    const QPoint x = w().letterBoard()->visualItemRect(w().letterBoard()->letterItem(17)).center();
+    // As Qt hands a double-click to a widget: the second press arrives as
+    // the double-click event alone.
+    sendMouse(viewport, QEvent::MouseButtonPress, x, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    sendMouse(viewport, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    EXPECT_EQ(w().game().missCount(), 2);
+    EXPECT_TRUE(shown(DrawingElement::Figur3));
+
+    // Pressed on one letter and released on another, nothing is guessed.
+    const QPoint q = w().letterBoard()->visualItemRect(w().letterBoard()->letterItem(3)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, x);
+    QTest::mouseMove(viewport, q);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, q);
+    EXPECT_EQ(w().game().missCount(), 2);
+}
+
+TEST_F(BoardInput, OnlyAGuessMarksALetter)
+{
+    open({"Lesebuch"});
+    clickLetter(u'E');
+    LetterBoard *board = w().letterBoard();
+    QWidget *viewport = board->viewport();
+    const auto centre = [board](QChar letter) {
+        return board->visualItemRect(board->letterItem(Game::boardIndexOf(letter))).center();
+    };
+
+    const struct
+    {
+        const char *gesture;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier},
+        {"Ctrl+Shift+End", Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier},
+        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},
+        {"End", Qt::Key_End, Qt::NoModifier},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},
+    };
+    for (const auto &k : keys) {
+        const QString text = k.key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        sendKey(board, QEvent::KeyPress, k.key, text, false, k.modifiers);
+        sendKey(board, QEvent::KeyRelease, k.key, text, false, k.modifiers);
+    }
+    // Dragging across letters, with and without Ctrl and Shift.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        sendMouse(viewport, QEvent::MouseButtonPress, centre(u'A'), Qt::LeftButton, modifiers);
+        for (const QChar letter : {u'P', u'B', u'Q', u'D'})
+            sendMouse(viewport, QEvent::MouseMove, centre(letter), Qt::LeftButton, modifiers);
+        sendMouse(viewport, QEvent::MouseButtonRelease, centre(u'D'), Qt::NoButton, modifiers);
+    }
+    EXPECT_EQ(w().game().missCount(), 0);
+    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A click with Shift or Ctrl is a click: it guesses its own letter only.
+    sendMouse(viewport, QEvent::MouseButtonPress, centre(u'X'), Qt::LeftButton, Qt::ShiftModifier);
+    sendMouse(viewport, QEvent::MouseButtonRelease, centre(u'X'), Qt::NoButton, Qt::ShiftModifier);
+    sendMouse(viewport, QEvent::MouseButtonPress, centre(u'L'), Qt::LeftButton,
+              Qt::ControlModifier);
+    sendMouse(viewport, QEvent::MouseButtonRelease, centre(u'L'), Qt::NoButton,
+              Qt::ControlModifier);
+    EXPECT_EQ(w().game().missCount(), 1);
+
+    // What the board shows is exactly the game's marks: E, X and L.
+    const QImage image = render();
+    const qreal ratio = image.devicePixelRatio();
+    const QString guessed = QStringLiteral("EXL");
+    for (int i = 0; i < Game::kBoardSize; ++i) {
+        const QChar letter = Game::boardLetterOrder().at(i);
+        const QPoint probe = cellPoint(i, 5, 11) * ratio; // beside the letter
+        const QColor shown = image.pixelColor(probe);
+        if (guessed.contains(letter))
+            EXPECT_TRUE(isNavy(shown)) << QString(letter).toStdString();
+        else
+            EXPECT_EQ(shown, Colours::boardGreen) << QString(letter).toStdString();
+        EXPECT_EQ(board->isMarked(i), guessed.contains(letter)) << QString(letter).toStdString();
+    }
+}
+
+TEST_F(BoardInput, ArrowsMoveAlongTheRowsAndBetweenTheTwoLettersOfAColumn)
+{
+    open({"Lesebuch"});
+    LetterBoard *board = w().letterBoard();
+    const struct
+    {
+        char16_t from;
+        Qt::Key key;
+        char16_t to;
+    } moves[] = {
+        {u'R', Qt::Key_Down, u'R'}, {u'C', Qt::Key_Up, u'C'},    {u'A', Qt::Key_Down, u'P'},
+        {u'P', Qt::Key_Up, u'A'},   {u'O', Qt::Key_Down, u'ß'},  {u'H', Qt::Key_Right, u'I'},
+        {u'I', Qt::Key_Left, u'H'}, {u'W', Qt::Key_Right, u'X'}, {u'O', Qt::Key_Right, u'O'},
+        {u'P', Qt::Key_Left, u'P'}, {u'A', Qt::Key_Left, u'A'},  {u'ß', Qt::Key_Right, u'ß'},
+        {u'M', Qt::Key_Home, u'A'}, {u'M', Qt::Key_End, u'ß'},
+    };
+    for (const auto &m : moves) {
+        board->setCurrentLetter(Game::boardIndexOf(QChar(m.from)));
+        QTest::keyClick(board, m.key);
+        EXPECT_EQ(board->currentLetter(), Game::boardIndexOf(QChar(m.to)))
+            << QString(QChar(m.from)).toStdString() << " then key " << m.key;
+    }
+    EXPECT_EQ(w().game().missCount(), 0);
+}
