@@ -153,6 +153,10 @@ int main(int argc, char *argv[])
     while (window == XCB_NONE) {
         xcb_generic_event_t *event = xcb_poll_for_event(connection);
         if (!event) {
+            if (waitpid(child, nullptr, WNOHANG) == child) {
+                std::fprintf(stderr, "mapwatch: %s ended before it mapped a window\n", argv[first]);
+                return 1;
+            }
             if (xcb_connection_has_error(connection) || Clock::now() - start > kMapTimeout) {
                 std::fprintf(stderr, "mapwatch: no window was mapped\n");
                 endProgram();
