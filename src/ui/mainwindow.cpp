@@ -64,7 +64,7 @@ MainWindow::MainWindow(MainWindowServices services)
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
     for (const char *size : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
-        icon.addPixmap(loadPicture(QStringLiteral(":/pictures/") + QLatin1String(size), 1.0));
+        icon.addPixmap(loadPicture(QLatin1String(size), 1.0));
     setWindowIcon(icon);
 
     MessageBoxService *messages = services.messages;

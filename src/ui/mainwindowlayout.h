@@ -46,17 +46,17 @@ struct ButtonSpec
 {
     Button button;
     TwipsPoint topLeft;
-    const char *picture;     // resource path
+    const char *picture;     // its drawing
     const char16_t *caption; // the label under it, also its accessible name
 };
 
 // In tab order. Creation order in the window follows the stacking.
 constexpr std::array<ButtonSpec, 5> kButtons = {{
-    {Button::Bild1, {120, 120}, ":/pictures/ende.xpm", u"Ende"},
-    {Button::Bild2, {120, 1200}, ":/pictures/info.xpm", u"Info"},
-    {Button::Bild3, {120, 4440}, ":/pictures/liste.xpm", u"Liste"},
-    {Button::Bild4, {120, 2280}, ":/pictures/neu.xpm", u"Neu"},
-    {Button::Bild5, {120, 3360}, ":/pictures/tipp.xpm", u"Tipp"},
+    {Button::Bild1, {120, 120}, "ende.xpm", u"Ende"},
+    {Button::Bild2, {120, 1200}, "info.xpm", u"Info"},
+    {Button::Bild3, {120, 4440}, "liste.xpm", u"Liste"},
+    {Button::Bild4, {120, 2280}, "neu.xpm", u"Neu"},
+    {Button::Bild5, {120, 3360}, "tipp.xpm", u"Tipp"},
 }};
 
 constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750}; // Liste1
