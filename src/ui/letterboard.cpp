@@ -1,6 +1,7 @@
 #include "ui/letterboard.h"
 
 #include "platform/germantext.h"
+#include "ui/letterboarddelegate.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -39,6 +40,7 @@ LetterBoard::LetterBoard(QWidget *parent) : QListWidget(parent)
     setSpacing(0);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    setItemDelegate(new LetterBoardDelegate(this));
     setAccessibleName(QStringLiteral("Buchstaben"));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QListWidget::itemClicked, this,
