@@ -10,8 +10,9 @@
 #
 # Every program runs in the same emptied environment: the private display,
 # a private home folder, the C.UTF-8 locale and one private session bus
-# that offers no services, so Qt's accessibility bridge asks it once, gets
-# no accessibility bus, and costs every program the same.
+# that offers no services. On it Qt's accessibility bridge asks once for an
+# accessibility bus and finds none, in every program alike; with no bus at
+# all, each start would try to launch one instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-31}"
@@ -67,7 +68,7 @@ run() {
 # The probes: a band through the first row of the letter board, and one
 # through the label's line of text; the bare window gets a band too, so the
 # watcher costs every program the same.
-watch() {
+measure() {
     case "$1" in
     game) run --probe 64,298,393,4 "$build/src/zarmek" ;;
     label) run --probe 0,181,467,4 "$build/bench/label-window" ;;
@@ -81,13 +82,14 @@ for i in $(seq 1000); do printf 'Wort%d\r\n' "$i"; done >"$work/play/ZARMEK.TXT"
 cd "$work/play"
 
 # Warm the caches once.
-for program in bare label game; do watch "$program" >/dev/null; done
+for program in bare label game; do measure "$program" >/dev/null; done
 
-# Alternating rounds; the order within a round rotates, so no program
-# always runs right after the same other one.
-orders=("bare label game" "label game bare" "game bare label")
+# Alternating rounds; each round takes the next of the six orders, so every
+# program runs as often before as after each of the others.
+orders=("bare label game" "game label bare" "label game bare"
+    "bare game label" "game bare label" "label bare game")
 for round in $(seq "$runs"); do
-    for program in ${orders[$((round % 3))]}; do watch "$program" >>"$work/$program"; done
+    for program in ${orders[$((round % 6))]}; do measure "$program" >>"$work/$program"; done
 done
 
 # Medians and quartiles of column $2 of file $1.
