@@ -18,6 +18,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-31}"
 build="$root/build/bench"
 
+for tool in Xvfb dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup-debian.sh)" >&2; exit 1; }
+done
+
 cmake --preset bench -S "$root" >/dev/null
 cmake --build "$build" --target zarmek bare-window label-window mapwatch >/dev/null
 
