@@ -1,26 +1,84 @@
 #!/usr/bin/env bash
-# startup.sh [RUNS]: start-up of the game against a bare Qt Widgets window of
-# the same size, on a private Xvfb display, in alternating runs: time from
-# exec to the first mapped window and peak resident memory at that moment.
-# Prints the medians and the ratios game / bare.
+# startup.sh [RUNS]: start-up of the game against two Qt Widgets baselines
+# of the same window size, on one private Xvfb display, in alternating runs:
+#   - exec to the first mapped window, against a bare window;
+#   - exec to the first complete paint (the board's letters on screen with
+#     the window's final pixels), against a window that shows one label;
+#   - peak resident memory half a second after the map, against the bare
+#     window.
+# Prints the medians with their quartiles and the ratios game / baseline.
+#
+# Every program runs in the same emptied environment: the private display,
+# a private home folder, the C.UTF-8 locale and one private session bus
+# that offers no services. On it Qt's accessibility bridge asks once for an
+# accessibility bus and finds none, in every program alike; with no bus at
+# all, each start would try to launch one instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-runs="${1:-30}"
+runs="${1:-31}"
 build="$root/build/bench"
 
+for tool in Xvfb dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/setup-debian.sh)" >&2; exit 1; }
+done
+
 cmake --preset bench -S "$root" >/dev/null
-cmake --build "$build" --target zarmek bare-window mapwatch >/dev/null
+cmake --build "$build" --target zarmek bare-window label-window mapwatch >/dev/null
 
 work="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb=""
+bus=""
+cleanup() {
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
 exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
+display=""
 for _ in $(seq 100); do display="$(head -n1 "$work/displayfd" 2>/dev/null || true)"; [ -n "$display" ] && break; sleep 0.05; done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+
+mkdir -m 700 "$work/runtime" "$work/home"
+cat >"$work/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/runtime/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+exec 4<> "$work/busfd"
+dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=4 2>/dev/null &
+bus=$!
+address=""
+for _ in $(seq 100); do address="$(head -n1 "$work/busfd" 2>/dev/null || true)"; [ -n "$address" ] && break; sleep 0.05; done
+[ -n "$address" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+
+run() {
+    env -i PATH="/usr/bin:/bin" HOME="$work/home" LANG=C.UTF-8 DISPLAY=":$display" \
+        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$address" \
+        "$build/bench/mapwatch" "$@"
+}
+
+# The probes: a band through the first row of the letter board, and one
+# through the label's line of text; the bare window gets a band too, so the
+# watcher costs every program the same.
+measure() {
+    case "$1" in
+    game) run --probe 64,298,393,4 "$build/src/zarmek" ;;
+    label) run --probe 0,181,467,4 "$build/bench/label-window" ;;
+    bare) run --probe 0,181,467,4 "$build/bench/bare-window" ;;
+    esac
+}
 
 # A full word list, as a player would have it.
 mkdir "$work/play"
@@ -28,22 +86,44 @@ for i in $(seq 1000); do printf 'Wort%d\r\n' "$i"; done >"$work/play/ZARMEK.TXT"
 cd "$work/play"
 
 # Warm the caches once.
-"$build/bench/mapwatch" "$build/src/zarmek" >/dev/null
-"$build/bench/mapwatch" "$build/bench/bare-window" >/dev/null
+for program in bare label game; do measure "$program" >/dev/null; done
 
-for _ in $(seq "$runs"); do
-    "$build/bench/mapwatch" "$build/bench/bare-window" >>"$work/bare"
-    "$build/bench/mapwatch" "$build/src/zarmek" >>"$work/game"
+# Alternating rounds; each round takes the next of the six orders, so every
+# program runs as often before as after each of the others.
+orders=("bare label game" "game label bare" "label game bare"
+    "bare game label" "game bare label" "label bare game")
+for round in $(seq "$runs"); do
+    for program in ${orders[$((round % 6))]}; do measure "$program" >>"$work/$program"; done
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-bare_ms="$(cut -d' ' -f1 "$work/bare" | median)"
-game_ms="$(cut -d' ' -f1 "$work/game" | median)"
-bare_kb="$(cut -d' ' -f2 "$work/bare" | median)"
-game_kb="$(cut -d' ' -f2 "$work/game" | median)"
-awk -v bm="$bare_ms" -v gm="$game_ms" -v bk="$bare_kb" -v gk="$game_kb" 'BEGIN {
-    printf "%-14s %10s %10s\n", "", "map (ms)", "peak (MB)"
-    printf "%-14s %10.1f %10.1f\n", "bare window", bm, bk / 1024
-    printf "%-14s %10.1f %10.1f\n", "game", gm, gk / 1024
-    printf "%-14s %10.2f %10.2f\n", "ratio", gm / bm, gk / bk
+# Medians and quartiles of column $2 of file $1.
+stats() {
+    cut -d' ' -f"$2" "$1" | sort -n | awk '
+        function at(q,   i) { i = q * (NR - 1) + 1; return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+        { v[NR] = $1 } END { printf "%s %s %s\n", at(0.5), at(0.25), at(0.75) }'
+}
+read -r bare_map bare_map_lo bare_map_hi < <(stats "$work/bare" 1)
+read -r game_map game_map_lo game_map_hi < <(stats "$work/game" 1)
+read -r label_paint label_paint_lo label_paint_hi < <(stats "$work/label" 2)
+read -r game_paint game_paint_lo game_paint_hi < <(stats "$work/game" 2)
+read -r bare_kb bare_kb_lo bare_kb_hi < <(stats "$work/bare" 3)
+read -r game_kb game_kb_lo game_kb_hi < <(stats "$work/game" 3)
+incomplete="$(awk '$4 != 1' "$work/game" | wc -l)"
+
+awk -v runs="$runs" \
+    -v bm="$bare_map" -v bml="$bare_map_lo" -v bmh="$bare_map_hi" \
+    -v gm="$game_map" -v gml="$game_map_lo" -v gmh="$game_map_hi" \
+    -v lp="$label_paint" -v lpl="$label_paint_lo" -v lph="$label_paint_hi" \
+    -v gp="$game_paint" -v gpl="$game_paint_lo" -v gph="$game_paint_hi" \
+    -v bk="$bare_kb" -v bkl="$bare_kb_lo" -v bkh="$bare_kb_hi" \
+    -v gk="$game_kb" -v gkl="$game_kb_lo" -v gkh="$game_kb_hi" 'BEGIN {
+    printf "medians of %d alternating runs (quartiles in brackets)\n", runs
+    printf "%-22s %-24s %s\n", "", "baseline", "game"
+    printf "%-22s %-24s %s\n", "map (ms)", sprintf("%.1f [%.1f-%.1f] bare", bm, bml, bmh), sprintf("%.1f [%.1f-%.1f]", gm, gml, gmh)
+    printf "%-22s %-24s %s\n", "complete paint (ms)", sprintf("%.1f [%.1f-%.1f] label", lp, lpl, lph), sprintf("%.1f [%.1f-%.1f]", gp, gpl, gph)
+    printf "%-22s %-24s %s\n", "peak memory (MB)", sprintf("%.1f [%.1f-%.1f] bare", bk / 1024, bkl / 1024, bkh / 1024), sprintf("%.1f [%.1f-%.1f]", gk / 1024, gkl / 1024, gkh / 1024)
+    printf "ratios: map %.2f x bare, complete paint %.2f x label, peak memory %.2f x bare\n", gm / bm, gp / lp, gk / bk
 }'
+if [ "$incomplete" -gt 0 ]; then
+    echo "note: in $incomplete game runs the window changed outside the probe after the board was painted" >&2
+fi

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick dbus-daemon
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
     inotify-tools dpkg-dev file

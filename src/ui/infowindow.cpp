@@ -54,9 +54,8 @@ InfoWindow::InfoWindow()
     });
     connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::Form_Paint);
 
-    m_tick =
-        new PictureButton(loadPicture(QStringLiteral(":/pictures/haken.xpm"), devicePixelRatioF()),
-                          toColour(kNavy), this);
+    m_tick = new PictureButton(loadPicture(QStringLiteral("haken.xpm"), devicePixelRatioF()),
+                               toColour(kNavy), this);
     m_tick->setObjectName(QStringLiteral("Bild1"));
     m_tick->setAccessibleName(QStringLiteral("Okay"));
     m_tick->setGeometry(toPixels(kTick));

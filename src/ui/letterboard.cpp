@@ -1,10 +1,10 @@
 #include "ui/letterboard.h"
 
 #include "platform/germantext.h"
+#include "ui/letterboarddelegate.h"
 #include "ui/mainwindowlayout.h"
 
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 using MainWindowLayout::kLetterBoardColumns;
 using MainWindowLayout::kLetterBoardRows;
@@ -12,7 +12,7 @@ static_assert(kLetterBoardColumns * kLetterBoardRows == Game::kBoardSize);
 
 namespace {
 
-constexpr int kMarkedRole = Qt::UserRole;
+constexpr int kMarkedRole = LetterBoardDelegate::kMarkedRole;
 
 QString spokenLetter(const BoardItem &item)
 {
@@ -30,21 +30,6 @@ int gameIndex(int position)
 {
     return (position % kLetterBoardColumns) * kLetterBoardRows + position / kLetterBoardColumns;
 }
-
-// Draws a guessed letter exactly as the style draws a selected item, and
-// no item as selected otherwise.
-class MarkDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state.setFlag(QStyle::State_Selected, index.data(kMarkedRole).toBool());
-    }
-};
 
 } // namespace
 
@@ -67,7 +52,6 @@ LetterBoard::LetterBoard(QWidget *parent) : QListWidget(parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Fixed);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setItemDelegate(new MarkDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
@@ -75,6 +59,7 @@ LetterBoard::LetterBoard(QWidget *parent) : QListWidget(parent)
     setSpacing(0);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    setItemDelegate(new LetterBoardDelegate(this));
     setAccessibleName(QStringLiteral("Buchstaben"));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QListWidget::itemClicked, this,

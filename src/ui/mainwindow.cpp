@@ -78,7 +78,7 @@ MainWindow::MainWindow(MainWindowServices services)
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
     for (const char *size : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
-        icon.addPixmap(loadPicture(QStringLiteral(":/pictures/") + QLatin1String(size), 1.0));
+        icon.addPixmap(loadPicture(QLatin1String(size), 1.0));
     setWindowIcon(icon);
 
     MessageBoxService *messages = services.messages;
@@ -219,18 +219,28 @@ void MainWindow::buildWindowedElements()
     connect(button(Button::Bild5), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->Bild5_Click(); }); });
 
-    m_chooser = new ChooserList(this);
-    m_chooser->setObjectName(QStringLiteral("Datei1"));
-    m_chooser->setGeometry(toPixels(kChooser));
-    m_chooser->setFont(designFont(kChooserFontPoints));
-    m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
-    m_chooser->addItems(m_game->datei1());
-    m_chooser->hide();
-    setTabOrder(previous, m_chooser);
-    connect(m_chooser, &ChooserList::fileChosen, this,
-            [this](int row) { handle([this, row] { m_game->Datei1_Click(row); }); });
-
+    // The file list Datei1 is made when it is first shown (chooser()).
     m_board->setFocus();
+}
+
+ChooserList *MainWindow::chooser()
+{
+    // Hidden at start, the file list costs the start-up nothing until it is
+    // first wanted. Made last, it lies in front of every other element, and
+    // it follows the last button in the tab order, as it always did.
+    if (!m_chooser) {
+        m_chooser = new ChooserList(this);
+        m_chooser->setObjectName(QStringLiteral("Datei1"));
+        m_chooser->setGeometry(toPixels(kChooser));
+        m_chooser->setFont(designFont(kChooserFontPoints));
+        m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
+        m_chooser->addItems(m_game->datei1());
+        m_chooser->hide();
+        setTabOrder(button(kButtons.back().button), m_chooser);
+        connect(m_chooser, &ChooserList::fileChosen, this,
+                [this](int row) { handle([this, row] { m_game->Datei1_Click(row); }); });
+    }
+    return m_chooser;
 }
 
 PictureButton *MainWindow::button(Button which) const
@@ -331,10 +341,11 @@ void MainWindow::showGameState()
         m_canvas->setElementVisible(canvasId(element), game.isShown(element));
     }
     m_board->showItems(game.liste1());
-    if (m_chooser->isHidden() == game.isDatei1Visible()) {
+    const bool listShown = game.isDatei1Visible();
+    if ((m_chooser || listShown) && chooser()->isHidden() == listShown) {
         const bool hadFocus = m_chooser->hasFocus();
-        m_chooser->setVisible(game.isDatei1Visible());
-        if (hadFocus && !game.isDatei1Visible())
+        m_chooser->setVisible(listShown);
+        if (hadFocus && !listShown)
             m_board->setFocus();
     }
 }

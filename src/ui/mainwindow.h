@@ -48,7 +48,8 @@ public:
     const Game &game() const { return *m_game; }
 
     LetterBoard *letterBoard() const { return m_board; }
-    ChooserList *chooser() const { return m_chooser; }
+    // The file list, made hidden on first use.
+    ChooserList *chooser();
     PictureButton *button(MainWindowLayout::Button which) const;
     DrawnCanvas *canvas() const { return m_canvas; }
     int canvasId(MainWindowLayout::Label label) const;

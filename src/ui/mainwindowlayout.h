@@ -52,18 +52,18 @@ struct ButtonSpec
 {
     Button button;
     TwipsPoint topLeft;
-    const char *picture;     // resource path
+    const char *picture;     // its drawing
     const char16_t *caption; // the label under it, also its accessible name
 };
 
 // In tab order. Creation order in the window follows the stacking.
 // clang-format off
 constexpr std::array<ButtonSpec, 5> kButtons = {{
-    {Button::Bild1, {120, 120}, ":/pictures/ende.xpm", u"Ende"},   // the quit question
-    {Button::Bild2, {120, 1200}, ":/pictures/info.xpm", u"Info"},  // opens the information window
-    {Button::Bild3, {120, 4440}, ":/pictures/liste.xpm", u"Liste"}, // shows or hides the list chooser
-    {Button::Bild4, {120, 2280}, ":/pictures/neu.xpm", u"Neu"},    // a new word
-    {Button::Bild5, {120, 3360}, ":/pictures/tipp.xpm", u"Tipp"},  // the hint
+    {Button::Bild1, {120, 120}, "ende.xpm", u"Ende"},    // the quit question
+    {Button::Bild2, {120, 1200}, "info.xpm", u"Info"},   // opens the information window
+    {Button::Bild3, {120, 4440}, "liste.xpm", u"Liste"}, // shows or hides the list chooser
+    {Button::Bild4, {120, 2280}, "neu.xpm", u"Neu"},     // a new word
+    {Button::Bild5, {120, 3360}, "tipp.xpm", u"Tipp"},   // the hint
 }};
 // clang-format on
 

@@ -1,30 +1,42 @@
 #include "ui/pictures.h"
 
-#include <QFile>
+#include "ui/pictures/picturepixels.h"
 
-// Outside any namespace: the macro declares the resource's init function.
-static void initialisePictureResources()
+#include <QImage>
+
+namespace {
+
+const PicturePixels *findPicture(const QString &name)
 {
-    // The pictures live in this static library; their resources must be
-    // registered by name before the first picture is loaded.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(pictures);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    for (const PicturePixels &picture : kPicturePixels) {
+        if (name == QLatin1String(picture.name))
+            return &picture;
+    }
+    return nullptr;
 }
 
-QPixmap loadPicture(const QString &path, qreal devicePixelRatio)
+QPixmap toPixmap(const PicturePixels &picture)
 {
-    initialisePictureResources();
+    // The pixels are read where they lie; the pixmap takes its own copy.
+    QImage image(picture.pixels, picture.width, picture.height, picture.width,
+                 QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(picture.colours, picture.colours + picture.colourCount));
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QPixmap loadPicture(const QString &name, qreal devicePixelRatio)
+{
     if (devicePixelRatio > 1.0) {
-        QString doubled = path;
+        QString doubled = name;
         doubled.insert(doubled.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        if (QFile::exists(doubled)) {
-            QPixmap picture(doubled);
-            picture.setDevicePixelRatio(2.0);
-            return picture;
+        if (const PicturePixels *picture = findPicture(doubled)) {
+            QPixmap pixmap = toPixmap(*picture);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
         }
     }
-    return QPixmap(path);
+    const PicturePixels *picture = findPicture(name);
+    return picture ? toPixmap(*picture) : QPixmap();
 }
