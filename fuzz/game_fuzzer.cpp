@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +40,38 @@ public:
     std::uint64_t m_state = 1;
 };
 
-QTemporaryDir &folder()
+// The working folder of every game: ZARMEK.TXT with the input's list, and
+// nothing else. The file stays open for the whole run and each input's list
+// is written over the last one in place. Emptying the file and closing it
+// for each input, as a fresh open for writing does, made ext4 start writing
+// it to disk every time (its guard for files replaced by truncation), which
+// took more than a third of the run.
+class ListFolder
 {
-    static QTemporaryDir dir;
-    return dir;
+public:
+    ListFolder() : m_file(m_dir.filePath(QString(Game::kStartupListName)))
+    {
+        if (!m_dir.isValid() || !m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            std::abort();
+    }
+
+    QString path() const { return m_dir.path(); }
+
+    void hold(const char *list, qint64 size)
+    {
+        if (!m_file.seek(0) || m_file.write(list, size) != size || !m_file.resize(size))
+            std::abort();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QFile m_file;
+};
+
+ListFolder &folder()
+{
+    static ListFolder folder;
+    return folder;
 }
 
 } // namespace
@@ -51,11 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const auto *end = data + size;
     const auto *separator = std::find(data, end, std::uint8_t{0xFF});
-    QFile list(folder().filePath(QStringLiteral("ZARMEK.TXT")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    list.write(reinterpret_cast<const char *>(data), separator - data);
-    list.close();
+    folder().hold(reinterpret_cast<const char *>(data), separator - data);
 
     AnsweringMessageBox boxes;
     InputRandom random;

@@ -25,8 +25,11 @@ for target in listfile game; do
         for crash in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
             [ -e "$crash" ] && cp "$crash" "fuzz/regressions/$target/" && echo "kept $(basename "$crash")"
         done
+        # The fuzzing run records allocation stacks two frames deep.
+        echo "for complete allocation stacks: ASAN_OPTIONS=malloc_context_size=30:fast_unwind_on_malloc=0" \
+            "build/fuzz/fuzz/${target}_fuzzer fuzz/regressions/$target/FILE"
     else
-        grep -E "stat::number_of_executed_units|Done" "$work/log" | tail -n 2
+        grep -E "^Done|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)" "$work/log"
     fi
     rm -rf "$work"
 done
