@@ -2,9 +2,9 @@
 // commands. The input is a list file, a 0xFF byte, then one byte per step.
 // After every step the game's invariants must hold.
 #include "game/game.h"
-#include "platform/messageboxservice.h"
-#include "platform/randomsource.h"
+#include "support/fakemessagebox.h"
 #include "support/gameinvariants.h"
+#include "support/scriptedrandom.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,29 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-class AnsweringMessageBox final : public MessageBoxService
-{
-public:
-    MessageBoxResult show(const QString &, MessageBoxFlags flags, const QString &) override
-    {
-        // The quit question is always answered no, so the run goes on.
-        return asksYesOrNo(flags) ? MessageBoxResult::No : MessageBoxResult::Ok;
-    }
-};
-
-// Random numbers from the input's own bytes, so a crash replays exactly.
-class InputRandom final : public RandomSource
-{
-public:
-    void seed(double) override {}
-    double next() override
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(m_state >> 11) * 0x1.0p-53;
-    }
-    std::uint64_t m_state = 1;
-};
 
 // The working folder of every game: ZARMEK.TXT with the input's list, and
 // nothing else. The file stays open for the whole run and each input's list
@@ -82,9 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto *separator = std::find(data, end, std::uint8_t{0xFF});
     folder().hold(reinterpret_cast<const char *>(data), separator - data);
 
-    AnsweringMessageBox boxes;
-    InputRandom random;
-    random.m_state = size;
+    // Boxes are closed at once and the quit question is answered no, so the
+    // run goes on; the random numbers follow from the input, so a crash
+    // replays exactly.
+    FakeMessageBox boxes;
+    boxes.recording = false;
+    boxes.questionAnswer = MessageBoxResult::No;
+    ScriptedRandom random(size);
     Game game(GameServices{boxes, random, QDir(folder().path()), [] { std::abort(); }});
     game.Form_Load({});
     if (const std::string violation = gameInvariantViolation(game); !violation.empty()) {

@@ -15,7 +15,7 @@ MessageBoxResult FakeMessageBox::show(const QString &prompt, MessageBoxFlags fla
         m_answers.pop_front();
         return answer;
     }
-    return asksYesOrNo(flags) ? MessageBoxResult::Yes : MessageBoxResult::Ok;
+    return asksYesOrNo(flags) ? questionAnswer : MessageBoxResult::Ok;
 }
 
 void PrintTo(const FakeMessageBox::Shown &shown, std::ostream *os)

@@ -10,7 +10,7 @@
 
 // Records every message box as (prompt, flags, title), the flags in their
 // classic number, and answers from a script; a box without a scripted
-// answer is closed with its first button (Yes or OK). onShow runs while the
+// answer is closed with OK, a question with questionAnswer (Yes unless set). onShow runs while the
 // box is "open", to look at what the player sees. With recording off it
 // keeps nothing, for long runs.
 class FakeMessageBox final : public MessageBoxService
@@ -32,6 +32,7 @@ public:
     std::vector<Shown> shown;
     std::function<void(const Shown &)> onShow;
     bool recording = true;
+    MessageBoxResult questionAnswer = MessageBoxResult::Yes;
 
 private:
     std::deque<MessageBoxResult> m_answers;

@@ -8,8 +8,12 @@ std::string gameInvariantViolation(const Game &g)
 {
     if (g.liste1().size() != 30)
         return "the board does not hold 30 letters";
+    // The board as designed: a blank, the letter and a blank, in this order.
+    // Compared without building a text, as this runs after every fuzzed step.
+    constexpr char16_t kBoardOrder[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
     for (int i = 0; i < 30; ++i) {
-        if (g.liste1()[i].text != QLatin1Char(' ') + Game::boardLetterOrder()[i] + QLatin1Char(' '))
+        const char16_t expected[] = {u' ', kBoardOrder[i], u' '};
+        if (g.liste1()[i].text != QStringView(expected, 3))
             return "board item " + std::to_string(i) + " has the wrong text";
     }
     // A loss always sets up the next game, so ten misses never remain.
