@@ -12,7 +12,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick dbus-daemon
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
-    inotify-tools dpkg-dev file
+    inotify-tools dpkg-dev file procps
     python3 hunspell hunspell-de-de
     lintian man-db
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi

@@ -227,7 +227,7 @@ ChooserList *MainWindow::chooser()
 {
     // Hidden at start, the file list costs the start-up nothing until it is
     // first wanted. Made last, it lies in front of every other element, and
-    // it follows the last button in the tab order, as it always did.
+    // it follows the last button in the tab order.
     if (!m_chooser) {
         m_chooser = new ChooserList(this);
         m_chooser->setObjectName(QStringLiteral("Datei1"));

@@ -118,7 +118,7 @@ constexpr int bottomOf(TwipsRect box)
 // The two labels that show the word, and the room each may take for a word
 // too long for its box: the empty background below and beside it, never
 // the drawing. The top-left corner stays, so a word that fits its box is
-// drawn exactly where it always was.
+// drawn in the box alone, at the designed size.
 constexpr TwipsRect kMaskedWordBox{960, 240, 5895, 495};
 // Down to the gallows: two lines at the long-word size.
 constexpr TwipsRect kMaskedWordRoom = grownTo(kMaskedWordBox, rightOf(kMaskedWordBox), kGallowsTop);

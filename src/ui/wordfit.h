@@ -7,7 +7,7 @@
 class QPaintDevice;
 
 // How a label that shows the word sizes it. A word that fits the label's
-// box at the designed size is drawn so, as it always was; a longer one
+// box at the designed size is drawn so; a longer one
 // takes the room around the box, at the largest size from the long-word
 // size down that holds it, and never below the smallest size, where what
 // still does not fit is cut off.

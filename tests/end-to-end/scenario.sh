@@ -39,7 +39,16 @@ for _ in $(seq 100); do
 done
 [ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+# Nothing of the machine's desktop set-up reaches the game: a home of its
+# own, no scaling, theme or style chosen outside, one locale.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
+    QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR QT_SCALE_FACTOR_ROUNDING_POLICY \
+    QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS QT_ACCESSIBILITY \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON XDG_CONFIG_DIRS XDG_DATA_DIRS XDG_CURRENT_DESKTOP
+export LC_ALL=C.UTF-8
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+mkdir "$HOME"
 # No session bus or accessibility bus of the machine: a scenario that wants
 # one starts its own.
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
@@ -284,8 +293,6 @@ writes-nothing | writes-nothing-with-bus)
     [ "$scenario" = writes-nothing-with-bus ] && start_session_bus
     printf 'Lesebuch\r\nOma\r\n' >"$work/play/ZARMEK.TXT"
     printf 'Opa\r\n' >"$work/play/B.TXT"
-    mkdir "$work/home"
-    export HOME="$work/home"
     inotifywait -m -r -e modify,close_write,create,delete,moved_to,moved_from,attrib \
         --format '%w%f %e' "$work/home" "$work/play" "$XDG_RUNTIME_DIR" >"$work/writes.log" \
         2>"$work/inotify.log" &
@@ -385,8 +392,6 @@ screen-reader)
     done
     [ -n "$python" ] || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
     printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
-    mkdir "$work/home"
-    export HOME="$work/home"
     start_session_bus
     "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
     helper_pids+=($!)

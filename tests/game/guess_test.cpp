@@ -147,7 +147,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
 
 TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
 {
-    for (const char16_t *word : {u"x_y", u"Blau-Weiß", u"Café", u"1-2-3"}) {
+    for (const char16_t *word : {u"x_y", u"Blau-Weiß", u"Café", u"New York 1999"}) {
         start({QString::fromUtf16(word)});
         QString letters;
         for (const QChar c : QString::fromUtf16(word)) {
@@ -155,12 +155,7 @@ TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
             if (!letter.isNull())
                 letters += letter;
         }
-        if (letters.isEmpty()) {
-            // Nothing to guess: the first guess, a miss, cannot win it.
-            guess("Q");
-            EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
-            continue;
-        }
+        ASSERT_FALSE(letters.isEmpty()) << "a line without a board letter is no word";
         guess(letters);
         EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1")) << QString::fromUtf16(word);
     }

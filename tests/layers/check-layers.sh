@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# check-layers.sh BUILD_DIR NAME:LIBRARY:HEADER...: builds each target
-# layer_violation_NAME and passes only when every build fails because
-# HEADER is not found.
+# check-layers.sh SOURCE_DIR BUILD_DIR NAME:LIBRARY:HEADER...: builds each
+# target layer_violation_NAME and passes only when every build fails because
+# HEADER is not found. Then checks that no source of the game or the word
+# list names a header of Qt's widget or drawing modules by its module
+# folder (<QtWidgets/QWidget>), which the Qt include folder would still let
+# through.
 set -uo pipefail
-build="$1"
-shift
+source="$1"
+build="$2"
+shift 2
 status=0
+qualified="$(grep -rnE '^\s*#\s*include\s*[<"]Qt(Widgets|Gui|OpenGL|OpenGLWidgets|Svg|PrintSupport)/' \
+    "$source/src/game" "$source/src/words" || true)"
+if [ -n "$qualified" ]; then
+    echo "FAIL: the game or the word list includes a widget or drawing header:"
+    echo "$qualified"
+    status=1
+else
+    echo "ok: no widget or drawing header named by its module in the game or the word list"
+fi
 for violation in "$@"; do
     IFS=: read -r name library header <<<"$violation"
     if output="$(cmake --build "$build" --target "layer_violation_$name" 2>&1)"; then

@@ -78,7 +78,7 @@ done
 grep -q "BESCHREIBUNG" "$work/page.txt" || fail "the German manual page is not German"
 
 # Its dependencies resolve (a dry run; nothing is installed).
-if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+if command -v apt-get >/dev/null; then
     apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 \
         || { cat "$work/apt.log"; fail "the package cannot be installed here"; }
 fi

@@ -17,7 +17,7 @@ std::string gameInvariantViolation(const Game &g)
             return "board item " + std::to_string(i) + " has the wrong text";
     }
     // A loss always sets up the next game, so ten misses never remain.
-    if (g.missCount() < 0 || g.missCount() >= Game::kLossLimit)
+    if (g.missCount() < 0 || g.missCount() >= 10)
         return "miss count " + std::to_string(g.missCount());
     // Between events the drawing is exactly the stages of the misses so far:
     // a won game is never left standing.

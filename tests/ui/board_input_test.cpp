@@ -193,8 +193,9 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
     const QImage image = render();
     const qreal ratio = image.devicePixelRatio();
     const QString guessed = QStringLiteral("EXL");
-    for (int i = 0; i < Game::kBoardSize; ++i) {
-        const QChar letter = Game::boardLetterOrder().at(i);
+    const QString order = QStringLiteral("APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß"); // as they are added
+    for (int i = 0; i < 30; ++i) {
+        const QChar letter = order.at(i);
         const QPoint probe = cellPoint(i, 5, 11) * ratio; // beside the letter
         const QColor shown = image.pixelColor(probe);
         if (guessed.contains(letter))

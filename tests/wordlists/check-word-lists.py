@@ -27,6 +27,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 BOARD_LETTERS = frozenset("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß")
 UNDEFINED_IN_WINDOWS_1252 = frozenset(b"\x81\x8d\x8f\x90\x9d")
@@ -268,11 +269,16 @@ def rejected_by_hunspell(words, encoding):
     except UnicodeEncodeError as e:
         raise CannotCheck(f"a word cannot be written in the dictionary's encoding {encoding}: "
                           f"{e}") from e
-    try:
-        run = subprocess.run(["hunspell", "-d", DICTIONARY, "-i", encoding, "-l"], input=data,
-                             capture_output=True, timeout=300)
-    except (OSError, subprocess.SubprocessError) as e:
-        raise CannotCheck(f"hunspell does not run ({e}): {SETUP_HINT}") from e
+    # In an empty home of its own: hunspell also takes the words of the
+    # user's personal dictionaries (~/.hunspell_*), even beside -p, and words
+    # someone once added there must not pass here.
+    with tempfile.TemporaryDirectory(prefix="spelling-home-") as home:
+        try:
+            run = subprocess.run(["hunspell", "-d", DICTIONARY, "-i", encoding, "-l"],
+                                 input=data, capture_output=True, timeout=300,
+                                 env=dict(os.environ, HOME=home))
+        except (OSError, subprocess.SubprocessError) as e:
+            raise CannotCheck(f"hunspell does not run ({e}): {SETUP_HINT}") from e
     if run.returncode != 0:
         message = run.stderr.decode("utf-8", errors="replace").strip()
         raise CannotCheck(f"hunspell -d {DICTIONARY} failed ({message}): {SETUP_HINT}")

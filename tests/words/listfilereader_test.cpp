@@ -117,8 +117,8 @@ TEST(ListFileReader, KeepsAtMostTheMaximumNumberOfWords)
 
 TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
 {
-    const QByteArray longest(ListFile::maxWordCharacters, 'x');
-    const QByteArray tooLong(ListFile::maxWordCharacters + 1, 'y');
+    const QByteArray longest(1000, 'x');
+    const QByteArray tooLong(1001, 'y');
     const ListFileContent content =
         readBytes(longest + "\r\n" + tooLong + "\r\nkurz\r\n" + tooLong);
     ASSERT_TRUE(content.ok());

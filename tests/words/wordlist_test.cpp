@@ -43,10 +43,10 @@ TEST(WordList, MarksBelongToEntriesAndAreCountedAfresh)
 
 TEST(WordList, HoldsAtMostTheMaximumNumberOfEntries)
 {
-    std::vector<QString> many(WordList::maxEntries + 5, QStringLiteral("w"));
+    std::vector<QString> many(32767 + 5, QStringLiteral("w"));
     WordList list;
     list.assign(many);
-    EXPECT_EQ(list.count(), WordList::maxEntries);
+    EXPECT_EQ(list.count(), 32767);
     list.add(QStringLiteral("noch eins"));
-    EXPECT_EQ(list.count(), WordList::maxEntries);
+    EXPECT_EQ(list.count(), 32767);
 }

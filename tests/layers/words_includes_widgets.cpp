@@ -1,0 +1,2 @@
+// Must not compile: the word list knows no widgets.
+#include <QWidget>
