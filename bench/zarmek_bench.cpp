@@ -117,6 +117,15 @@ void BM_ReadEmptyLinesJustUnderTheLimit(benchmark::State &state)
 }
 BENCHMARK(BM_ReadEmptyLinesJustUnderTheLimit)->Unit(benchmark::kMillisecond);
 
+// Lines whose one letter a sign before it, U+0600 ARABIC NUMBER SIGN, joins
+// into another character.
+void BM_ReadPrefixedLettersJustUnderTheLimit(benchmark::State &state)
+{
+    const QByteArray sign = "\xD8\x80"; // in UTF-8
+    readWithoutWords(state, fileJustUnderTheLimit("VORSATZ.TXT", sign + "a\r\n"));
+}
+BENCHMARK(BM_ReadPrefixedLettersJustUnderTheLimit)->Unit(benchmark::kMillisecond);
+
 // The floor: the plainest reading of the same file into a sorted vector.
 void BM_LoadBaseline(benchmark::State &state)
 {

@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace german {
@@ -100,6 +101,35 @@ std::vector<QStringView> characters(QStringView text)
         start = end;
     }
     return result;
+}
+
+BoardLetterNeighbour asBoardLetterNeighbour(char32_t c)
+{
+    // Every board letter is of the grapheme rules' class Other, and whether
+    // a code point joins a neighbour of that class depends on its own class
+    // alone; so the letter a stands for them all: c between two of them.
+    // A single code point makes no pair of regional indicators, so Qt's
+    // boundaries here are those of characters().
+    char16_t text[4] = {u'a'};
+    qsizetype length = 1;
+    if (QChar::requiresSurrogates(c)) {
+        text[length++] = QChar::highSurrogate(c);
+        text[length++] = QChar::lowSurrogate(c);
+    } else {
+        text[length++] = static_cast<char16_t>(c);
+    }
+    const qsizetype letterAfter = length;
+    text[length++] = u'a';
+    // Room for the finder's work, so that asking allocates nothing.
+    std::array<unsigned char, 8> buffer{};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, reinterpret_cast<const QChar *>(text),
+                               length, buffer.data(), static_cast<qsizetype>(buffer.size()));
+    BoardLetterNeighbour neighbour;
+    finder.setPosition(1);
+    neighbour.joinsPrevious = !finder.isAtBoundary();
+    finder.setPosition(letterAfter);
+    neighbour.joinsNext = !finder.isAtBoundary();
+    return neighbour;
 }
 
 QChar smallForm(QChar c)

@@ -29,6 +29,17 @@ QChar smallForm(QChar c);
 // split. The views point into text.
 std::vector<QStringView> characters(QStringView text);
 
+// What the code point c does next to a board letter, by the rules of
+// characters(): whether it joins a letter after it into one character (a
+// prefix sign such as U+0600 ARABIC NUMBER SIGN), and whether it joins a
+// letter before it (an accent, a spacing mark, a joiner).
+struct BoardLetterNeighbour
+{
+    bool joinsNext = false;
+    bool joinsPrevious = false;
+};
+BoardLetterNeighbour asBoardLetterNeighbour(char32_t c);
+
 // The board letter that a typed character stands for (a -> A, ä -> Ä,
 // ß and the capital sharp s -> ß), or a null QChar when it is none.
 QChar boardLetterForTyped(QChar c);

@@ -192,17 +192,6 @@ void decodeCodePoints(std::u16string_view units, std::u32string &codePoints)
     }
 }
 
-// A code point that always belongs to the character before it: a
-// combining mark, a joiner, an emoji's skin tone or tag.
-bool extendsCharacter(char32_t c)
-{
-    if (c < kFirstCombining)
-        return false;
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || c == 0x200C
-        || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
-}
-
 bool isRegionalIndicator(char32_t c)
 {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
@@ -252,28 +241,81 @@ std::size_t fewestCharacters(std::u32string_view codePoints)
     return count;
 }
 
+enum LetterNeighbour : std::uint8_t {
+    kJoinsNextLetter = 1,
+    kJoinsPreviousLetter = 2,
+    kNeighbourKnown = 4, // in every answer, so that 0 is a code point not asked yet
+};
+
+// What a code point does next to a board letter, as far as judging a line
+// by its code points, before NFC, may rely on it.
+Q_NEVER_INLINE std::uint8_t askLetterNeighbour(char32_t c)
+{
+    const german::BoardLetterNeighbour neighbour = german::asBoardLetterNeighbour(c);
+    std::uint8_t answer = kNeighbourKnown;
+    // The rules are applied to the text in NFC. A sign before the letter
+    // counts only where NFC leaves it in its place whatever precedes it:
+    // without a canonical decomposition, and no mark, for NFC moves only
+    // marks and composes only marks and Hangul vowels and finals (which
+    // join no letter after them) with the code point before.
+    const QChar::Category category = QChar::category(c);
+    const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+    if (neighbour.joinsNext && !mark && QChar::decompositionTag(c) != QChar::Canonical)
+        answer |= kJoinsNextLetter;
+    // One after the letter is composed with it by NFC or stays with it, as
+    // does every mark NFC may move before it; of the letters so composed
+    // only the umlauts are board letters, and these are looked at apart.
+    if (neighbour.joinsPrevious)
+        answer |= kJoinsPreviousLetter;
+    return answer;
+}
+
+using NeighbourBlocks = std::vector<std::unique_ptr<std::uint8_t[]>>;
+
+// Below U+0300 no code point joins a letter. Above, the rules are asked once
+// per code point, so that a file of millions of lines with signs next to
+// letters costs a look-up per line, whichever signs they are; the blocks
+// of answers are made as code points in them are met.
+bool joinsLetter(NeighbourBlocks &blocks, char32_t c, std::uint8_t side)
+{
+    constexpr int kBlockBits = 8;
+    if (c < kFirstCombining || c > QChar::LastValidCodePoint)
+        return false;
+    if (blocks.empty())
+        blocks.resize((QChar::LastValidCodePoint >> kBlockBits) + 1);
+    std::unique_ptr<std::uint8_t[]> &block = blocks[c >> kBlockBits];
+    if (!block)
+        block = std::make_unique<std::uint8_t[]>(std::size_t{1} << kBlockBits);
+    std::uint8_t &answer = block[c & ((1U << kBlockBits) - 1)];
+    if (!answer)
+        answer = askLetterNeighbour(c);
+    return answer & side;
+}
+
 // Whether some board letter may be a character of its own once the text is
-// in NFC. One followed by a combining mark is part of that mark's
-// character (an accented letter), unless it is A, O or U with the
-// diaeresis alone, which NFC makes an umlaut. Lines without such a letter
-// are skipped without the Unicode algorithms, however many there are.
-bool mayHoldBoardLetterCharacter(std::u32string_view codePoints)
+// in NFC. One that a sign before it or a mark after it joins is part of
+// another character, unless it is A, O or U with the diaeresis alone, which
+// NFC makes an umlaut. Lines without such a letter are skipped without the
+// Unicode algorithms, however many there are; a line where this finds a
+// letter that the full reading does not merely takes the longer way.
+bool mayHoldBoardLetterCharacter(std::u32string_view codePoints, NeighbourBlocks &neighbours)
 {
     constexpr char32_t kDiaeresis = 0x0308;
-    const auto freeAt = [&](std::size_t i) {
-        return i >= codePoints.size() || !extendsCharacter(codePoints[i]);
+    const auto joinsAt = [&](std::size_t i, std::uint8_t side) {
+        return i < codePoints.size() && joinsLetter(neighbours, codePoints[i], side);
     };
     for (std::size_t i = 0; i < codePoints.size(); ++i) {
         const char32_t c = codePoints[i];
         const bool letter =
             c == kKelvinSign || (c < 0x10000 && german::isBoardLetter(QChar(char16_t(c))));
-        if (!letter)
+        if (!letter || (i > 0 && joinsAt(i - 1, kJoinsNextLetter)))
             continue;
-        if (freeAt(i + 1))
+        if (!joinsAt(i + 1, kJoinsPreviousLetter))
             return true;
         const bool umlautBase =
             c == u'A' || c == u'O' || c == u'U' || c == u'a' || c == u'o' || c == u'u';
-        if (umlautBase && codePoints[i + 1] == kDiaeresis && freeAt(i + 2))
+        if (umlautBase && codePoints[i + 1] == kDiaeresis && !joinsAt(i + 2, kJoinsPreviousLetter))
             return true;
     }
     return false;
@@ -555,7 +597,7 @@ bool ListFileParser::settledWithoutNfc(std::u32string_view codePoints)
         ++m_overlong;
         return true;
     }
-    if (!mayHoldBoardLetterCharacter(codePoints)) {
+    if (!mayHoldBoardLetterCharacter(codePoints, m_letterNeighbours)) {
         ++m_wordless;
         return true;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +96,10 @@ private:
     std::u16string m_units;
     std::u16string m_pieceUnits; // a UTF-16 piece as code units
     std::u32string m_codePoints; // the line being judged, when it needs them
+    // Whether a code point joins a board letter next to it, as the grapheme
+    // rules answered when it was first met there: a byte per code point, in
+    // blocks made as they are needed.
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_letterNeighbours;
     bool m_lineTooLong = false;
     bool m_afterCarriageReturn = false;
     bool m_hasOddByte = false; // UTF-16: the first byte of a unit not yet complete

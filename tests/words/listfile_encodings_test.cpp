@@ -161,8 +161,20 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\na\xE2\x80\x8D\n\xD8\x80"
          "a\nx\xCC\x81y",
          words({u"x\u0301y"}), 5},
+        // U+0600 and U+110BD join the letter after them, a spacing mark the one
+        // before it; U+0600 after a letter and U+FEFF before one join none.
+        {"letters that a sign before or a spacing mark after makes other characters",
+         "\xD8\x80"
+         "a\n\xD8\x80"
+         "ab\n\xF0\x91\x82\xBD"
+         "a\na\xE0\xA4\x83\na\xD8\x80\n\xEF\xBB\xBF"
+         "a",
+         words({u"\u0600ab", u"a\u0600", u"\uFEFFa"}), 3},
         {"UTF-16 lines", utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301"),
          words({u"Maus"}), 4},
+        {"UTF-16: a letter that a sign before it joins",
+         utf16le(u"\u0600a\r\n\u0600ab\r\n\U000110BDa\r\na\u0600"),
+         words({u"\u0600ab", u"a\u0600"}), 2},
         {"only skipped lines", "1\n2\n3\n", {}, 3},
     };
     for (const auto &c : cases) {
