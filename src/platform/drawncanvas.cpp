@@ -197,9 +197,9 @@ DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-int DrawnCanvas::add(Element element, bool visible)
+int DrawnCanvas::add(Element element)
 {
-    m_elements.push_back(Entry{std::move(element), visible, false, {}});
+    m_elements.push_back(Entry{std::move(element), true, false, {}});
     update();
     return count() - 1;
 }

@@ -58,8 +58,8 @@ public:
 
     explicit DrawnCanvas(QWidget *parent = nullptr);
 
-    // Adds an element in front of all earlier ones; returns its id.
-    int add(Element element, bool visible = true);
+    // Adds a visible element in front of all earlier ones; returns its id.
+    int add(Element element);
     int count() const { return static_cast<int>(m_elements.size()); }
 
     void setElementVisible(int id, bool visible);

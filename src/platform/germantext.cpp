@@ -18,22 +18,19 @@ constexpr char16_t kSmallUUmlaut = u'ü';
 constexpr char16_t kSharpS = u'ß';
 constexpr char16_t kCapitalSharpS = u'\u1E9E';
 
-// Below the combining accents (which start at U+0300) and above the
-// controls, every character is a grapheme cluster of its own: no
-// character there extends or joins its neighbour.
+// Below the combining accents and above the controls every character is a
+// grapheme cluster of its own: no character there extends or joins its
+// neighbour.
 constexpr char16_t kFirstControlFree = 0x20;
-constexpr char16_t kFirstCombining = 0x300;
 
 bool eachUnitIsACharacter(QStringView text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < kFirstControlFree || c.unicode() >= kFirstCombining)
+        if (c.unicode() < kFirstControlFree || c.unicode() >= kFirstCombiningMark)
             return false;
     }
     return true;
 }
-constexpr char32_t kFirstRegionalIndicator = 0x1F1E6;
-constexpr char32_t kLastRegionalIndicator = 0x1F1FF;
 constexpr qsizetype kRegionalIndicatorUnits = 2;
 
 bool isRegionalIndicatorAt(QStringView text, qsizetype i)
@@ -41,7 +38,7 @@ bool isRegionalIndicatorAt(QStringView text, qsizetype i)
     if (i + 1 >= text.size() || !text[i].isHighSurrogate() || !text[i + 1].isLowSurrogate())
         return false;
     const char32_t code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-    return code >= kFirstRegionalIndicator && code <= kLastRegionalIndicator;
+    return isRegionalIndicator(code);
 }
 
 // Two regional indicators in a row are one flag, counted in pairs from the
@@ -167,13 +164,6 @@ QChar boardLetterForTyped(QChar c)
 bool isLetterIgnoringCase(QStringView character, QChar letter)
 {
     return isBoardLetter(character) && smallForm(character.front()) == smallForm(letter);
-}
-
-bool containsLetterIgnoringCase(const QString &text, QChar letter)
-{
-    const std::vector<QStringView> all = characters(text);
-    return std::any_of(all.begin(), all.end(),
-                       [letter](QStringView c) { return isLetterIgnoringCase(c, letter); });
 }
 
 qint64 leadingNumber(const QString &text)

@@ -12,6 +12,16 @@
 // "ss").
 namespace german {
 
+// From U+0300 on, the combining accents begin: below it (and above the
+// controls) every character stands alone as a character of its own.
+constexpr char16_t kFirstCombiningMark = 0x300;
+
+// A regional indicator: two in a row are one flag.
+constexpr bool isRegionalIndicator(char32_t c)
+{
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
 // True for the thirty letters of the board, as capital or small letter,
 // and for the capital sharp s, which the board's ß stands for.
 bool isBoardLetter(QChar c);
@@ -47,10 +57,6 @@ QChar boardLetterForTyped(QChar c);
 // True when character (as a player sees it) is the board letter letter, as
 // capital or small letter.
 bool isLetterIgnoringCase(QStringView character, QChar letter);
-
-// True when some character of text is the board letter letter, as capital
-// or small letter.
-bool containsLetterIgnoringCase(const QString &text, QChar letter);
 
 // The decimal number at the start of text: leading blanks are skipped, an
 // optional sign is read, then digits; no digits give 0. Saturates instead

@@ -18,7 +18,7 @@ QPointF toPixels(const TwipsPoint &p)
 
 int pointsToPixels(double points)
 {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+    return static_cast<int>(std::lround(points * kDesignDotsPerInch / kPointsPerInch));
 }
 
 QColor toColour(std::uint32_t value)

@@ -44,6 +44,9 @@ constexpr double pixelsToTwips(double pixels)
 QRect toPixels(const TwipsRect &r);
 QPointF toPixels(const TwipsPoint &p);
 
+constexpr double kDesignDotsPerInch = 96; // 1440 twips / 15 twips per pixel
+constexpr double kPointsPerInch = 72;
+
 // Font sizes in points at the designed 96 dots per inch, as pixel sizes, so
 // the texts keep fitting their boxes whatever the screen's DPI setting.
 int pointsToPixels(double points);

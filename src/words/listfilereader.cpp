@@ -32,10 +32,6 @@ constexpr qsizetype kChunkSize = 64 * 1024;
 // whatever it holds, so no line can fill the memory.
 constexpr std::size_t kMaxLineUnits = std::size_t{ListFile::maxWordCharacters} * 16;
 
-// From U+0300 on, the combining accents begin. Below it every character is
-// in NFC and stands alone as a character of its own; so a line below it is
-// judged by counting, without the Unicode algorithms.
-constexpr char16_t kFirstCombining = 0x300;
 constexpr char16_t kKelvinSign = u'\u212A'; // NFC turns it into the letter K
 
 constexpr bool isControl(char16_t u)
@@ -192,11 +188,6 @@ void decodeCodePoints(std::u16string_view units, std::u32string &codePoints)
     }
 }
 
-bool isRegionalIndicator(char32_t c)
-{
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
 // How many characters (grapheme clusters) the text holds at least: the
 // first code point, and each later one that for sure begins a character of
 // its own, being a letter, number, sign or blank that no rule joins to
@@ -232,7 +223,7 @@ std::size_t fewestCharacters(std::u32string_view codePoints)
         case QChar::Other_Format:
         case QChar::Letter_Other:
         case QChar::Mark_SpacingCombining: return false;
-        default: return !isRegionalIndicator(c);
+        default: return !german::isRegionalIndicator(c);
         }
     };
     std::size_t count = codePoints.empty() ? 0 : 1;
@@ -280,7 +271,7 @@ using NeighbourBlocks = std::vector<std::unique_ptr<std::uint8_t[]>>;
 bool joinsLetter(NeighbourBlocks &blocks, char32_t c, std::uint8_t side)
 {
     constexpr int kBlockBits = 8;
-    if (c < kFirstCombining || c > QChar::LastValidCodePoint)
+    if (c < german::kFirstCombiningMark || c > QChar::LastValidCodePoint)
         return false;
     if (blocks.empty())
         blocks.resize((QChar::LastValidCodePoint >> kBlockBits) + 1);
@@ -577,7 +568,10 @@ void ListFileParser::judgeLine(std::u16string_view line)
     for (const char16_t u : line) {
         control = control || isControl(u);
         boardLetter = boardLetter || german::isBoardLetter(QChar(u)) || u == kKelvinSign;
-        belowCombining = belowCombining && u < kFirstCombining;
+        // Below the combining accents every character is in NFC and stands
+        // alone, so such a line is judged by counting, without the Unicode
+        // algorithms.
+        belowCombining = belowCombining && u < german::kFirstCombiningMark;
     }
     const QStringView units(line.data(), static_cast<qsizetype>(line.size()));
     if (control)

@@ -62,16 +62,33 @@ TEST(GermanText, ASignBesideABoardLetterJoinsItAsTheGraphemeRulesSay)
     }
 }
 
-TEST(GermanText, CaseFreeSearchPairsUmlautsButNotSharpS)
+TEST(GermanText, ACharacterIsTheGuessedLetterInEitherCaseUmlautsAndSharpSPaired)
 {
-    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Lesebuch"), u'E'));
-    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Lesebuch"), u'L'));
-    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Schreibfüller"), u'Ü'));
-    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("Straße"), u'ß'));
-    EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("STRASSE"), u'ß'));
-    EXPECT_TRUE(german::containsLetterIgnoringCase(QStringLiteral("GROẞ"), u'ß'));
-    EXPECT_FALSE(german::containsLetterIgnoringCase(QStringLiteral("Buch"), u'Ü'));
-    EXPECT_FALSE(german::containsLetterIgnoringCase(QString(), u'A'));
+    const struct
+    {
+        const char16_t *character;
+        char16_t letter;
+        bool is;
+    } cases[] = {
+        {u"e", u'E', true},
+        {u"E", u'E', true},
+        {u"L", u'L', true},
+        {u"ü", u'Ü', true},
+        {u"Ü", u'Ü', true},
+        {u"u", u'Ü', false},
+        {u"ß", u'ß', true},
+        {u"ẞ", u'ß', true},
+        {u"s", u'ß', false},
+        {u"é", u'E', false},
+        {u"e\u0301", u'E', false}, // an accented e is
+                                   // another letter
+        {u"a", u'Ä', false},
+        {u"A", u'B', false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(german::isLetterIgnoringCase(QStringView(c.character), QChar(c.letter)), c.is)
+            << QString::fromUtf16(c.character) << " against " << QChar(c.letter);
+    }
 }
 
 TEST(GermanText, LeadingNumberAndRaisedTally)
