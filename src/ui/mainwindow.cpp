@@ -357,10 +357,7 @@ void MainWindow::fitWordLabels()
     if (word != m_maskedWordFittedFor) {
         m_maskedWordFittedFor = word;
         const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(Label::Bezeichnung1)];
-        // The masked word as the game shows it counts too, should the game
-        // split the word into other characters than the player sees.
-        fitWordLabel(Label::Bezeichnung1,
-                     {widestMaskedWord(word, sizes.designPixels, m_canvas), game.bezeichnung1()});
+        fitWordLabel(Label::Bezeichnung1, {widestMaskedWord(word, sizes.designPixels, m_canvas)});
     }
     const QString &solution = game.bezeichnung2();
     if (!solution.isEmpty() && solution != m_solutionFittedFor) {

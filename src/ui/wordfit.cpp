@@ -1,9 +1,9 @@
 #include "ui/wordfit.h"
 
+#include "platform/germantext.h"
 #include "ui/fonts.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -41,15 +41,14 @@ QString widestMaskedWord(const QString &word, int pixels, QPaintDevice *device)
     const qreal hiddenWidth = metrics.horizontalAdvance(hidden);
     QString widest;
     widest.reserve(word.size() * 2);
-    // A character is what the player sees as one: a letter with its
-    // accents, an emoji.
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
-    qsizetype start = 0;
-    for (qsizetype end = characters.toNextBoundary(); end > 0;
-         start = end, end = characters.toNextBoundary()) {
-        const QString character = word.mid(start, end - start);
+    // One pair for each character as the game counts them: a letter with
+    // its accents, an emoji.
+    for (const QStringView character : german::characters(word)) {
         widest += QLatin1Char(' ');
-        widest += metrics.horizontalAdvance(character) > hiddenWidth ? character : hidden;
+        if (metrics.horizontalAdvance(character.toString()) > hiddenWidth)
+            widest += character;
+        else
+            widest += hidden;
     }
     return widest;
 }
