@@ -83,7 +83,16 @@ Game::Game(GameServices services)
       m_folder(std::move(services.workingFolder)),
       m_endProgram(std::move(services.endProgram))
 {
-    m_Datei1 = listFilesInFolder(m_folder);
+    m_Datei1 = listFileNames(m_folder);
+}
+
+const QStringList &Game::datei1() const
+{
+    if (!m_Datei1Ordered) {
+        m_Datei1 = inGermanOrder(std::move(m_Datei1));
+        m_Datei1Ordered = true;
+    }
+    return m_Datei1;
 }
 
 void Game::tell(const QString &prompt, const QString &title)
@@ -318,9 +327,10 @@ void Game::Bild3_Click()
 
 void Game::Datei1_Click(int index)
 {
-    if (index < 0 || index >= m_Datei1.size())
+    const QStringList &names = datei1();
+    if (index < 0 || index >= names.size())
         return; // also an empty file list: nothing to choose
-    const QString name = m_Datei1.at(index);
+    const QString name = names.at(index);
 
     // The file is read completely before anything changes, so a file that
     // fails leaves the list, its marks and the running game as they were.

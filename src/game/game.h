@@ -87,7 +87,11 @@ public:
 
     const std::vector<BoardItem> &liste1() const { return m_Liste1; }
     const WordList &liste2() const { return m_Liste2; }
-    const QStringList &datei1() const { return m_Datei1; }
+    // The chooser's file names in German order. Read when the game is made,
+    // they are put in order when first asked for: the order matters only
+    // once the list is shown, and working it out loads a collation that
+    // the start-up does without.
+    const QStringList &datei1() const;
     bool isDatei1Visible() const { return m_Datei1Visible; }
     bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
 
@@ -124,7 +128,8 @@ private:
 
     std::vector<BoardItem> m_Liste1;
     WordList m_Liste2;
-    QStringList m_Datei1;
+    mutable QStringList m_Datei1;
+    mutable bool m_Datei1Ordered = false;
     bool m_Datei1Visible = false;
     std::array<bool, kDrawingElementCount> m_shown{};
 

@@ -209,7 +209,7 @@ void DrawnCanvas::setElementVisible(int id, bool visible)
     Entry &entry = m_elements.at(id);
     if (entry.visible == visible)
         return;
-    const QString spoken = accessibleText(id);
+    const QString spoken = heardText(id);
     entry.visible = visible;
     update(bounds(id));
     notifyAccessibility(id, spoken, !visible);
@@ -220,7 +220,7 @@ void DrawnCanvas::setLabelText(int id, const QString &text)
     auto &label = std::get<Label>(m_elements.at(id).element);
     if (label.text == text)
         return; // setting the text a label already shows causes no paint
-    const QString spoken = accessibleText(id);
+    const QString spoken = heardText(id);
     label.text = text;
     update(label.box);
     notifyAccessibility(id, spoken, isElementVisible(id));
@@ -243,7 +243,7 @@ void DrawnCanvas::setLabelFont(int id, const QFont &font)
 
 void DrawnCanvas::setAccessibleText(int id, const QString &text)
 {
-    const QString spoken = accessibleText(id);
+    const QString spoken = heardText(id);
     m_elements.at(id).accessibleText = text;
     notifyAccessibility(id, spoken, isElementVisible(id));
 }
@@ -275,6 +275,13 @@ void DrawnCanvas::notifyAccessibility(int id, const QString &spokenBefore, bool 
         QAccessibleStateChangeEvent event(element, changed);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+QString DrawnCanvas::heardText(int id) const
+{
+    // Worked out only for a screen reader that listens: without one, no
+    // change is told, so what was said before does not matter.
+    return QAccessible::isActive() ? accessibleText(id) : QString();
 }
 
 QString DrawnCanvas::accessibleText(int id) const

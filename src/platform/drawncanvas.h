@@ -107,6 +107,9 @@ private:
     int clickableAt(QPoint position) const;
     // Tells assistive technology that an element's name or state changed.
     void notifyAccessibility(int id, const QString &spokenBefore, bool shownBefore);
+    // What a screen reader hears of the element now, or nothing while none
+    // listens.
+    QString heardText(int id) const;
 
     std::vector<Entry> m_elements;
     int m_pressed = -1;

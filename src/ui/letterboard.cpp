@@ -14,11 +14,29 @@ namespace {
 
 constexpr int kMarkedRole = LetterBoardDelegate::kMarkedRole;
 
-QString spokenLetter(const BoardItem &item)
+// A letter of the board. What a screen reader says for it is worked out
+// from its text and its mark when one asks, so that no spoken text is
+// built while no screen reader listens.
+class LetterItem final : public QListWidgetItem
 {
-    const QString letter = item.text.trimmed();
-    return item.marked ? letter + QStringLiteral(", schon geraten") : letter;
-}
+public:
+    explicit LetterItem(const BoardItem &source) : QListWidgetItem(source.text, nullptr, UserType)
+    {
+        setData(kMarkedRole, source.marked);
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::AccessibleTextRole)
+            return QListWidgetItem::data(role);
+        const QString letter = text().trimmed();
+        return QListWidgetItem::data(kMarkedRole).toBool()
+            ? letter + QStringLiteral(", schon geraten")
+            : letter;
+    }
+
+    QListWidgetItem *clone() const override { return new LetterItem(*this); }
+};
 
 // The game adds the letters column by column; the board shows them row by row.
 int readingPosition(int index)
@@ -102,18 +120,21 @@ void LetterBoard::showItems(const std::vector<BoardItem> &items)
     const QSignalBlocker blocker(this);
     if (count() != static_cast<int>(items.size())) {
         clear();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            auto *entry = new QListWidgetItem;
+        // Each letter is made whole before it joins the list: filling the
+        // board then tells the view of thirty new items, not of ninety
+        // changes to items it already has.
+        for (int position = 0; position < static_cast<int>(items.size()); ++position) {
+            auto *entry = new LetterItem(items[static_cast<std::size_t>(gameIndex(position))]);
             entry->setSizeHint(gridSize());
             addItem(entry);
         }
+        return;
     }
     for (int i = 0; i < count(); ++i) {
         QListWidgetItem *entry = letterItem(i);
         const BoardItem &source = items[static_cast<std::size_t>(i)];
         if (entry->text() != source.text)
             entry->setText(source.text);
-        entry->setData(Qt::AccessibleTextRole, spokenLetter(source));
         entry->setData(kMarkedRole, source.marked);
     }
 }

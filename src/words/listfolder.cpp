@@ -13,7 +13,7 @@ bool namedLikeList(const QString &name)
 }
 } // namespace
 
-QStringList listFilesInFolder(const QDir &folder)
+QStringList listFileNames(const QDir &folder)
 {
     // Files and links to files; hidden names, folders, FIFOs and devices are
     // left out by the filter.
@@ -22,6 +22,15 @@ QStringList listFilesInFolder(const QDir &folder)
         if (namedLikeList(name))
             names.append(name);
     }
+    return names;
+}
+
+QStringList inGermanOrder(QStringList names)
+{
+    // The collation loads a good deal of ICU's data, worth it only when
+    // there is something to order.
+    if (names.size() < 2)
+        return names;
     // German order, as a German reader looks names up: Äpfel beside Apfel,
     // capitals and small letters alike. Names the collation holds equal are
     // ordered by their code units, so the folder's own listing order never
@@ -33,6 +42,11 @@ QStringList listFilesInFolder(const QDir &folder)
         return order != 0 ? order < 0 : a < b;
     });
     return names;
+}
+
+QStringList listFilesInFolder(const QDir &folder)
+{
+    return inGermanOrder(listFileNames(folder));
 }
 
 QString resolveInFolder(const QDir &folder, const QString &name)

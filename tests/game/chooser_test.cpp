@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -137,6 +138,30 @@ TEST_F(Chooser, TheFileListIsReadOnceWhenTheWindowIsCreated)
     startWithFiles({{"ALT.TXT", "Wort"}});
     folder.write(QStringLiteral("NEU.TXT"), "Wort");
     EXPECT_EQ(game->datei1(), (QStringList{"ALT.TXT", "ZARMEK.TXT"}));
+}
+
+TEST_F(Chooser, AFileChosenByItsPlaceIsTheOneAtThatPlaceInGermanOrderBeforeTheListWasLookedAt)
+{
+    // Each file holds its own name as its one word. German order differs
+    // from the order of the code units, and the files are made in two
+    // orders, so that the folders list them differently.
+    QStringList names = {"Zebra", QStringLiteral("Öl"), "apfel", QStringLiteral("Äpfel"), "Birne"};
+    const QStringList german = {"apfel", QStringLiteral("Äpfel"), "Birne", QStringLiteral("Öl"),
+                                "Zebra"};
+    for (const bool reversed : {false, true}) {
+        TempFolder lists;
+        if (reversed)
+            std::reverse(names.begin(), names.end());
+        for (const QString &name : names)
+            lists.write(name + QStringLiteral(".TXT"), name.toUtf8());
+        for (int place = 0; place < german.size(); ++place) {
+            Game fresh(GameServices{messages, random, lists.dir(), [] {}});
+            fresh.Form_Load(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+            fresh.Datei1_Click(place);
+            ASSERT_EQ(fresh.liste2().count(), 1) << reversed << place;
+            EXPECT_EQ(fresh.liste2().text(0), german[place]) << reversed << place;
+        }
+    }
 }
 
 TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
