@@ -34,7 +34,7 @@ InfoWindow::InfoWindow()
     panel.interior = toColour(kNavy);
     panel.outline = toColour(kNavy);
     m_canvas->add(panel);
-    for (const LabelSpec &design : kLabels) {
+    for (const LabelDesign &design : kLabels) {
         DrawnCanvas::Label label;
         label.box = toPixels(design.box);
         label.background = toColour(design.background);

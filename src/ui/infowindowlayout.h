@@ -40,7 +40,7 @@ enum class Label {
 
 enum class Align { Left, Centre };
 
-struct LabelSpec
+struct LabelDesign
 {
     Label label;
     TwipsRect box;
@@ -55,7 +55,7 @@ struct LabelSpec
 
 // Back to front, after the panel; the tick picture lies over all of them.
 // clang-format off
-constexpr std::array<LabelSpec, 8> kLabels = {{
+constexpr std::array<LabelDesign, 8> kLabels = {{
     {Label::Bezeichnung1, {240, 2400, 2175, 615}, kRed, kNavy, 18, true, true, Align::Centre, u"O k a y"},
     {Label::Bezeichnung2, {240, 240, 375, 615}, kMagenta, kNavy, 18, true, false, Align::Centre, u"R"},
     {Label::Bezeichnung3, {600, 240, 375, 615}, kCyan, kNavy, 18, true, false, Align::Centre, u"Y"},

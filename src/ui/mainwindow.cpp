@@ -121,7 +121,7 @@ void MainWindow::buildDrawnElements()
     m_canvas = new DrawnCanvas(this);
     m_canvas->setObjectName(QStringLiteral("drawing"));
     m_canvas->setGeometry(rect());
-    for (const DrawnSpec &design : kDrawnElements) {
+    for (const DrawnElementDesign &design : kDrawnElements) {
         int id = -1;
         switch (design.kind) {
         case Kind::Label: {
@@ -193,7 +193,7 @@ void MainWindow::buildWindowedElements()
 
     QWidget *previous = m_board;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const ButtonSpec &design = kButtons[i];
+        const ButtonDesign &design = kButtons[i];
         auto *button =
             new PictureButton(loadPicture(QString::fromLatin1(design.picture), devicePixelRatioF()),
                               toColour(kStripCyan), this);

@@ -48,7 +48,7 @@ constexpr double kSmallestWordFontPoints = kWindowFontPoints;
 constexpr int kPictureButtonSize = 495;
 enum class Button { Bild1, Bild2, Bild3, Bild4, Bild5 };
 
-struct ButtonSpec
+struct ButtonDesign
 {
     Button button;
     TwipsPoint topLeft;
@@ -58,7 +58,7 @@ struct ButtonSpec
 
 // In tab order. Creation order in the window follows the stacking.
 // clang-format off
-constexpr std::array<ButtonSpec, 5> kButtons = {{
+constexpr std::array<ButtonDesign, 5> kButtons = {{
     {Button::Bild1, {120, 120}, "ende.xpm", u"Ende"},    // the quit question
     {Button::Bild2, {120, 1200}, "info.xpm", u"Info"},   // opens the information window
     {Button::Bild3, {120, 4440}, "liste.xpm", u"Liste"}, // shows or hides the list chooser
@@ -136,7 +136,7 @@ struct WordRoom
 
 enum class Kind { Label, Rectangle, Circle, Line };
 
-struct DrawnSpec
+struct DrawnElementDesign
 {
     Kind kind;
     // Which game element or label this is; the strip's decorations are
@@ -157,29 +157,29 @@ struct DrawnSpec
     std::optional<WordRoom> wordRoom;      // labels that show the word
 };
 
-constexpr DrawnSpec label(Label l, TwipsRect box, std::uint32_t background, double points,
-                          const char16_t *text = u"")
+constexpr DrawnElementDesign label(Label l, TwipsRect box, std::uint32_t background, double points,
+                                   const char16_t *text = u"")
 {
     return {Kind::Label, std::nullopt,      l,      box, {},   {},
             background,  kWindowTextColour, points, 1,   text, std::nullopt};
 }
 
-constexpr DrawnSpec wordLabel(Label l, TwipsRect box, double points, WordRoom room)
+constexpr DrawnElementDesign wordLabel(Label l, TwipsRect box, double points, WordRoom room)
 {
-    DrawnSpec entry = label(l, box, kBackground, points);
+    DrawnElementDesign entry = label(l, box, kBackground, points);
     entry.wordRoom = room;
     return entry;
 }
 
-constexpr DrawnSpec shape(std::optional<DrawingElement> e, Kind kind, TwipsRect box,
-                          std::optional<std::uint32_t> interior,
-                          std::optional<std::uint32_t> outline)
+constexpr DrawnElementDesign shape(std::optional<DrawingElement> e, Kind kind, TwipsRect box,
+                                   std::optional<std::uint32_t> interior,
+                                   std::optional<std::uint32_t> outline)
 {
     return {kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u"", std::nullopt};
 }
 
-constexpr DrawnSpec line(std::optional<DrawingElement> e, TwipsPoint from, TwipsPoint to,
-                         std::uint32_t colour, int width)
+constexpr DrawnElementDesign line(std::optional<DrawingElement> e, TwipsPoint from, TwipsPoint to,
+                                  std::uint32_t colour, int width)
 {
     return {Kind::Line,   e, std::nullopt, {},  from,        to, colour,
             std::nullopt, 0, width,        u"", std::nullopt};
@@ -190,7 +190,7 @@ constexpr std::nullopt_t kDecoration = std::nullopt; // no game element: never h
 
 // Back to front: each entry is painted over those before it.
 // clang-format off
-constexpr std::array<DrawnSpec, 32> kDrawnElements = {{
+constexpr std::array<DrawnElementDesign, 32> kDrawnElements = {{
     label(Label::Bezeichnung8, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),   // the won tally
     line(E::Linie1, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5),                          // the rope (miss 4)
     shape(E::Figur2, Kind::Rectangle, {960, kGallowsTop, 255, 3135}, kReddishBrown, kReddishBrown), // the post (miss 1)
