@@ -219,18 +219,14 @@ std::vector<Game::WordCharacter> Game::wordCharacters() const
         const qsizetype maskedAt =
             (c.data() - m_CurrentWord.constData()) + static_cast<qsizetype>(i) + 1;
         // Only a board letter can be hidden: an underscore of the word itself
-        // is shown open, although it looks like the mask. Between a draw and
-        // the setup that follows it, the new word is all hidden.
+        // is shown open, although it looks like the mask. Where MaskedWord
+        // is still too short for the word (a new word drawn, not yet set
+        // up), the character counts as hidden rather than read past the end.
         const bool hidden = german::isBoardLetter(c)
             && (maskedAt >= m_MaskedWord.size() || m_MaskedWord.at(maskedAt) == kHiddenMark);
         result.push_back(WordCharacter{c, maskedAt, hidden});
     }
     return result;
-}
-
-bool Game::isHidden(int i) const
-{
-    return wordCharacters().at(static_cast<std::size_t>(i)).hidden;
 }
 
 Game::Uncovering Game::uncover(QChar letter)

@@ -82,8 +82,6 @@ public:
     };
     // Worked out afresh from the word and MaskedWord on every call.
     std::vector<WordCharacter> wordCharacters() const;
-    // True while character i (from 0) of the word is still hidden.
-    bool isHidden(int i) const;
 
     const std::vector<BoardItem> &liste1() const { return m_Liste1; }
     const WordList &liste2() const { return m_Liste2; }

@@ -200,3 +200,20 @@ std::optional<QMargins> WindowFrame::beforeFirstShow(QWidget &window)
     Q_UNUSED(window);
     return std::nullopt;
 }
+
+QSize WindowFrame::outerSize(const QWidget &window, const std::optional<QMargins> &frame)
+{
+    return frame ? window.size().grownBy(*frame) : window.frameGeometry().size();
+}
+
+void WindowFrame::placeOuterAt(QWidget &window, QPoint outerTopLeft,
+                               const std::optional<QMargins> &frame)
+{
+    if (frame) {
+        const QPoint client = outerTopLeft + QPoint(frame->left(), frame->top());
+        if (window.geometry().topLeft() != client)
+            window.setGeometry(QRect(client, window.size()));
+    } else if (window.pos() != outerTopLeft) {
+        window.move(outerTopLeft);
+    }
+}

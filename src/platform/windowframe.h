@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+#include <QSize>
 
 #include <optional>
 
@@ -15,5 +17,15 @@ namespace WindowFrame {
 // window. Creates the window's native window. None where the window system
 // cannot tell before the window is shown.
 std::optional<QMargins> beforeFirstShow(QWidget &window);
+
+// The window's size with its frame: the frame asked for before the first
+// show where there is one, else as far as the window system knows it.
+QSize outerSize(const QWidget &window, const std::optional<QMargins> &frame);
+
+// Puts the window's frame at outerTopLeft: with the frame known the client
+// area goes inside it, otherwise the window system places the frame at the
+// point it is given. Does nothing where the window stands already, so that
+// placing it from a paint causes no further paint.
+void placeOuterAt(QWidget &window, QPoint outerTopLeft, const std::optional<QMargins> &frame);
 
 } // namespace WindowFrame

@@ -68,7 +68,7 @@ void InfoWindow::open()
         // Placed by its outer size before it maps, so it appears where it
         // stays, also under a window manager that frames it only then.
         m_frame = WindowFrame::beforeFirstShow(*this);
-        placeAt(designedPosition());
+        WindowFrame::placeOuterAt(*this, designedPosition(), m_frame);
         m_shownBefore = true;
     }
     show();
@@ -92,30 +92,17 @@ QPoint InfoWindow::designedPosition() const
     // Centred across, a quarter of the spare height above; a screen smaller
     // than the window gives a negative place, and it goes there.
     const QRect screenArea = screen()->geometry();
-    const QSize outer = m_frame ? size().grownBy(*m_frame) : frameGeometry().size();
+    const QSize outer = WindowFrame::outerSize(*this, m_frame);
     const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
     const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
     return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
-}
-
-void InfoWindow::placeAt(QPoint outerTopLeft)
-{
-    // With the frame known, the client area goes inside it; otherwise the
-    // window system places the frame at the point it is given.
-    if (m_frame) {
-        const QPoint client = outerTopLeft + QPoint(m_frame->left(), m_frame->top());
-        if (geometry().topLeft() != client)
-            setGeometry(QRect(client, size()));
-    } else if (pos() != outerTopLeft) {
-        move(outerTopLeft);
-    }
 }
 
 void InfoWindow::Form_Paint()
 {
     // Runs on every paint. Moving to where the window already stands and
     // setting the texts the labels already show cause no further paint.
-    placeAt(designedPosition());
+    WindowFrame::placeOuterAt(*this, designedPosition(), m_frame);
     m_canvas->setLabelText(canvasId(Label::Bezeichnung6), QString::fromUtf16(kTermsText));
     m_canvas->setLabelText(canvasId(Label::Bezeichnung7), QString::fromUtf16(kCreditText));
 }

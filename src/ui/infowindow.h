@@ -42,8 +42,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void placeAt(QPoint outerTopLeft);
-
     // The window manager's frame, where it tells it before the first show.
     std::optional<QMargins> m_frame;
     bool m_shownBefore = false;

@@ -265,7 +265,7 @@ void MainWindow::load()
     // far as the window system knows it already.
     const QRect screenArea = screen()->geometry();
     const std::optional<QMargins> frame = WindowFrame::beforeFirstShow(*this);
-    const QSize outer = frame ? size().grownBy(*frame) : frameGeometry().size();
+    const QSize outer = WindowFrame::outerSize(*this, frame);
     ScreenAndWindowTwips sizes;
     sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
     sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
@@ -277,12 +277,7 @@ void MainWindow::load()
     const TwipsPosition position = m_game->startPosition();
     const QPoint outerTopLeft = screenArea.topLeft()
         + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top)));
-    // With the frame known, the client area goes inside it; otherwise the
-    // window system places the frame at the point it is given.
-    if (frame)
-        setGeometry(QRect(outerTopLeft + QPoint(frame->left(), frame->top()), size()));
-    else
-        move(outerTopLeft);
+    WindowFrame::placeOuterAt(*this, outerTopLeft, frame);
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
