@@ -1,10 +1,16 @@
 #include "ui/letterboard.h"
 
 #include "platform/germantext.h"
-#include "ui/letterboarddelegate.h"
 #include "ui/mainwindowlayout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 using MainWindowLayout::kLetterBoardColumns;
 using MainWindowLayout::kLetterBoardRows;
@@ -12,41 +18,108 @@ static_assert(kLetterBoardColumns * kLetterBoardRows == Game::kBoardSize);
 
 namespace {
 
-constexpr int kMarkedRole = LetterBoardDelegate::kMarkedRole;
-
-// A letter of the board. What a screen reader says for it is worked out
-// from its text and its mark when one asks, so that no spoken text is
-// built while no screen reader listens.
-class LetterItem final : public QListWidgetItem
+// A letter of the board, as a screen reader sees it: an item of the list
+// the board is, named by its letter and whether it was guessed.
+class LetterAccessible final : public QAccessibleInterface
 {
 public:
-    explicit LetterItem(const BoardItem &source) : QListWidgetItem(source.text, nullptr, UserType)
+    LetterAccessible(LetterBoard *board, int position) : m_board(board), m_position(position) {}
+
+    bool isValid() const override { return m_board && m_position < m_board->letterCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_board->window()->windowHandle(); }
+    QAccessibleInterface *parent() const override
     {
-        setData(kMarkedRole, source.marked);
+        return QAccessible::queryAccessibleInterface(m_board);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_board->spokenLetter(index()) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        const QRect local = m_board->letterRect(index());
+        return QRect(m_board->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = m_board->hasFocus() && m_board->currentLetter() == index();
+        s.invisible = !m_board->isVisible();
+        return s;
     }
 
-    QVariant data(int role) const override
-    {
-        if (role != Qt::AccessibleTextRole)
-            return QListWidgetItem::data(role);
-        const QString letter = text().trimmed();
-        return QListWidgetItem::data(kMarkedRole).toBool()
-            ? letter + QStringLiteral(", schon geraten")
-            : letter;
-    }
+private:
+    int index() const { return LetterBoard::gameIndex(m_position); }
 
-    QListWidgetItem *clone() const override { return new LetterItem(*this); }
+    QPointer<LetterBoard> m_board;
+    int m_position;
 };
 
-// The game adds the letters column by column; the board shows them row by row.
-int readingPosition(int index)
+// The board as a list of its letters in reading order. The letters'
+// interfaces are made when first asked for and kept while the board lives,
+// so a screen reader's references to them stay valid.
+class LetterBoardAccessible final : public QAccessibleWidget
 {
-    return (index % kLetterBoardRows) * kLetterBoardColumns + index / kLetterBoardRows;
-}
+public:
+    explicit LetterBoardAccessible(LetterBoard *board) : QAccessibleWidget(board, QAccessible::List)
+    {}
+    ~LetterBoardAccessible() override
+    {
+        for (const QAccessible::Id id : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 
-int gameIndex(int position)
+    int childCount() const override { return board()->letterCount(); }
+    QAccessibleInterface *child(int position) const override
+    {
+        if (position < 0 || position >= childCount())
+            return nullptr;
+        if (m_ids.size() <= static_cast<std::size_t>(position))
+            m_ids.resize(static_cast<std::size_t>(position) + 1, 0);
+        QAccessible::Id &id = m_ids[static_cast<std::size_t>(position)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new LetterAccessible(board(), position));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int position = 0; position < childCount(); ++position) {
+            if (this->child(position) == child)
+                return position;
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int index = board()->letterAt(board()->mapFromGlobal(QPoint(x, y)));
+        return index < 0 ? nullptr : child(LetterBoard::readingPosition(index));
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const int index = board()->currentLetter();
+        return board()->hasFocus() && index >= 0 ? child(LetterBoard::readingPosition(index))
+                                                 : nullptr;
+    }
+
+private:
+    LetterBoard *board() const { return static_cast<LetterBoard *>(widget()); }
+
+    mutable std::vector<QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface *boardAccessibleFactory(const QString &className, QObject *object)
 {
-    return (position % kLetterBoardColumns) * kLetterBoardRows + position / kLetterBoardColumns;
+    if (className == QLatin1String("LetterBoard") && object && object->isWidgetType())
+        return new LetterBoardAccessible(static_cast<LetterBoard *>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -62,111 +135,296 @@ int boardIndexForKey(const QKeyEvent &event)
     return letter.isNull() ? -1 : Game::boardIndexOf(letter);
 }
 
-LetterBoard::LetterBoard(QWidget *parent) : QListWidget(parent)
+int LetterBoard::readingPosition(int index)
 {
-    setViewMode(QListView::ListMode);
-    setFlow(QListView::LeftToRight);
-    setWrapping(true);
-    setMovement(QListView::Static);
-    setResizeMode(QListView::Fixed);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTextElideMode(Qt::ElideNone);
-    setUniformItemSizes(true);
-    setSpacing(0);
+    return (index % kLetterBoardRows) * kLetterBoardColumns + index / kLetterBoardRows;
+}
+
+int LetterBoard::gameIndex(int position)
+{
+    return (position % kLetterBoardColumns) * kLetterBoardRows + position / kLetterBoardColumns;
+}
+
+LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(boardAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setItemDelegate(new LetterBoardDelegate(this));
     setAccessibleName(QStringLiteral("Buchstaben"));
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { emit letterChosen(gameIndex(row(item))); });
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LetterBoard::resizeEvent(QResizeEvent *event)
+QSize LetterBoard::cellSize() const
 {
-    QListWidget::resizeEvent(event);
-    updateGrid();
+    // Each cell is one pixel short of an exact fit, across and down, as a
+    // list box lays out cells of a fixed grid.
+    const QSize inner = contentsRect().size();
+    return {(inner.width() - 1) / kLetterBoardColumns, (inner.height() - 1) / kLetterBoardRows};
 }
 
-void LetterBoard::updateGrid()
+QRect LetterBoard::letterRect(int index) const
 {
-    // Each cell is one pixel short of an exact fit, across and down: Qt
-    // starts a new row once the next cell would reach the edge, and the
-    // rows keep the height they were designed with.
-    const QSize inner = viewport()->size();
-    setGridSize(
-        QSize((inner.width() - 1) / kLetterBoardColumns, (inner.height() - 1) / kLetterBoardRows));
-    // Every letter takes its grid cell: no text needs measuring to lay the
-    // board out, which keeps font loading out of the way until first paint.
-    for (int i = 0; i < count(); ++i)
-        item(i)->setSizeHint(gridSize());
+    if (index < 0 || index >= letterCount())
+        return {};
+    const int position = readingPosition(index);
+    const QSize cell = cellSize();
+    const QPoint origin = contentsRect().topLeft();
+    return {origin
+                + QPoint((position % kLetterBoardColumns) * cell.width(),
+                         (position / kLetterBoardColumns) * cell.height()),
+            cell};
 }
 
-QListWidgetItem *LetterBoard::letterItem(int index) const
+int LetterBoard::letterAt(QPoint position) const
 {
-    return item(readingPosition(index));
+    const QSize cell = cellSize();
+    if (cell.isEmpty())
+        return -1;
+    const QPoint inside = position - contentsRect().topLeft();
+    if (inside.x() < 0 || inside.y() < 0)
+        return -1;
+    const int column = inside.x() / cell.width();
+    const int row = inside.y() / cell.height();
+    if (column >= kLetterBoardColumns || row >= kLetterBoardRows)
+        return -1;
+    const int reading = row * kLetterBoardColumns + column;
+    return reading < letterCount() ? gameIndex(reading) : -1;
+}
+
+QString LetterBoard::spokenLetter(int index) const
+{
+    if (index < 0 || index >= letterCount())
+        return {};
+    const BoardItem &letter = m_letters[static_cast<std::size_t>(readingPosition(index))];
+    const QString name = letter.text.trimmed();
+    return letter.marked ? name + QStringLiteral(", schon geraten") : name;
 }
 
 bool LetterBoard::isMarked(int index) const
 {
-    const QListWidgetItem *entry = letterItem(index);
-    return entry && entry->data(kMarkedRole).toBool();
+    return index >= 0 && index < letterCount()
+        && m_letters[static_cast<std::size_t>(readingPosition(index))].marked;
 }
 
 void LetterBoard::showItems(const std::vector<BoardItem> &items)
 {
-    const QSignalBlocker blocker(this);
-    if (count() != static_cast<int>(items.size())) {
-        clear();
-        // Each letter is made whole before it joins the list: filling the
-        // board then tells the view of thirty new items, not of ninety
-        // changes to items it already has.
-        for (int position = 0; position < static_cast<int>(items.size()); ++position) {
-            auto *entry = new LetterItem(items[static_cast<std::size_t>(gameIndex(position))]);
-            entry->setSizeHint(gridSize());
-            addItem(entry);
+    if (items.size() != m_letters.size()) {
+        m_letters.resize(items.size());
+        m_current = std::min(m_current, letterCount() - 1);
+        m_pressed = -1;
+        for (int position = 0; position < letterCount(); ++position)
+            m_letters[static_cast<std::size_t>(position)] =
+                items[static_cast<std::size_t>(gameIndex(position))];
+        update();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&event);
         }
         return;
     }
-    for (int i = 0; i < count(); ++i) {
-        QListWidgetItem *entry = letterItem(i);
-        const BoardItem &source = items[static_cast<std::size_t>(i)];
-        if (entry->text() != source.text)
-            entry->setText(source.text);
-        entry->setData(kMarkedRole, source.marked);
+    for (int position = 0; position < letterCount(); ++position) {
+        BoardItem &shown = m_letters[static_cast<std::size_t>(position)];
+        const BoardItem &source = items[static_cast<std::size_t>(gameIndex(position))];
+        if (shown.text == source.text && shown.marked == source.marked)
+            continue;
+        shown = source;
+        updateLetter(position);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            event.setChild(position);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 
 void LetterBoard::setCurrentLetter(int index)
 {
-    selectionModel()->setCurrentIndex(model()->index(readingPosition(index), 0),
-                                      QItemSelectionModel::NoUpdate);
+    if (index >= 0 && index < letterCount())
+        setCurrentPosition(readingPosition(index));
 }
 
 int LetterBoard::currentLetter() const
 {
-    return currentRow() < 0 ? -1 : gameIndex(currentRow());
+    return m_current < 0 ? -1 : gameIndex(m_current);
 }
 
-QModelIndex LetterBoard::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+void LetterBoard::setCurrentPosition(int position)
 {
-    const int position = currentRow();
-    if (position < 0)
-        return QListWidget::moveCursor(action, modifiers);
+    if (position == m_current)
+        return;
+    const int before = m_current;
+    m_current = position;
+    if (before >= 0)
+        updateLetter(before);
+    updateLetter(position);
+    tellFocusedLetter(position);
+}
+
+void LetterBoard::updateLetter(int position)
+{
+    update(letterRect(gameIndex(position)));
+}
+
+void LetterBoard::tellFocusedLetter(int position)
+{
+    // As a list view does: which item has the focus, while the board has it.
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(position);
+    QAccessible::updateAccessibility(&event);
+}
+
+void LetterBoard::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+
+    // The item options a list view gives its items: the board's state, its
+    // font and palette, and the focus only for the focused letter.
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    if (!hasFocus())
+        option.state &= ~QStyle::State_Active;
+    option.font = font();
+    const int iconSize = style()->pixelMetric(QStyle::PM_ListViewIconSize, nullptr, this);
+    option.decorationSize = QSize(iconSize, iconSize);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.textElideMode = Qt::ElideNone;
+    option.showDecorationSelected =
+        style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
+    option.locale = locale();
+    option.widget = this;
+    const QStyle::State state = option.state;
+    painter.setClipRect(contentsRect());
+    for (int position = 0; position < letterCount(); ++position) {
+        const QRect cell = letterRect(gameIndex(position));
+        if (!event->rect().intersects(cell))
+            continue;
+        option.rect = cell;
+        option.state = state;
+        if (hasFocus() && position == m_current)
+            option.state |= QStyle::State_HasFocus;
+        paintLetter(painter, option, position);
+    }
+    painter.setClipping(false);
+    drawFrame(&painter);
+}
+
+void LetterBoard::paintLetter(QPainter &painter, QStyleOptionViewItem &option, int position) const
+{
+    // As the toolkit's standard delegate paints a plain text item, a guessed
+    // letter as a selected one: the highlight under a marked letter, the
+    // text at the style's text margin and centred in height, the focus frame
+    // on the focused letter. The text is drawn straight away, as every letter
+    // has its fixed cell and needs no layout to place it.
+    const BoardItem &letter = m_letters[static_cast<std::size_t>(position)];
+    QPalette::ColorGroup group =
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+
+    painter.save();
+    painter.setClipRect(option.rect, Qt::IntersectClip);
+    if (letter.marked)
+        painter.fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QRect textBox = option.rect.adjusted(margin, 0, -margin, 0);
+    const QFontMetricsF metrics(option.font);
+    const int lineHeight = static_cast<int>(metrics.ascent() + metrics.descent());
+    const int top = textBox.top() + (textBox.height() - lineHeight) / 2;
+    painter.setFont(option.font);
+    painter.setPen(
+        option.palette.color(group, letter.marked ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(QPointF(textBox.left(), top + metrics.ascent()), letter.text);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, this);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(group, letter.marked ? QPalette::Highlight : QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    painter.restore();
+}
+
+void LetterBoard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        // A held key repeats its press; only the first is a guess.
+        if (!event->isAutoRepeat() && m_current >= 0)
+            emit letterChosen(currentLetter());
+        return;
+    }
+    if (boardIndexForKey(*event) >= 0) {
+        event->ignore(); // the window guesses typed letters
+        return;
+    }
+    // Left and Right along a row, Up and Down within a column, Home and End
+    // to the first and the last letter. Nothing else belongs to the board.
+    const int last = letterCount() - 1;
+    if (last < 0) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const int position = std::max(m_current, 0);
     int row = position / kLetterBoardColumns;
     int column = position % kLetterBoardColumns;
-    switch (action) {
-    case MoveLeft: column = std::max(column - 1, 0); break;
-    case MoveRight: column = std::min(column + 1, kLetterBoardColumns - 1); break;
-    case MoveUp:
-    case MovePageUp: row = 0; break;
-    case MoveDown:
-    case MovePageDown: row = kLetterBoardRows - 1; break;
-    default: return QListWidget::moveCursor(action, modifiers); // Home and End: A and ß
+    switch (event->key()) {
+    case Qt::Key_Left: column = std::max(column - 1, 0); break;
+    case Qt::Key_Right: column = std::min(column + 1, kLetterBoardColumns - 1); break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: row = 0; break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: row = kLetterBoardRows - 1; break;
+    case Qt::Key_Home: row = column = 0; break;
+    case Qt::Key_End:
+        row = last / kLetterBoardColumns;
+        column = last % kLetterBoardColumns;
+        break;
+    default: QFrame::keyPressEvent(event); return;
     }
-    return model()->index(row * kLetterBoardColumns + column, 0);
+    setCurrentPosition(std::min(row * kLetterBoardColumns + column, last));
+}
+
+void LetterBoard::mousePressEvent(QMouseEvent *event)
+{
+    const int index = letterAt(event->position().toPoint());
+    m_pressed = index < 0 ? -1 : readingPosition(index);
+    if (m_pressed >= 0)
+        setCurrentPosition(m_pressed);
+}
+
+void LetterBoard::mouseMoveEvent(QMouseEvent *event)
+{
+    // The focus follows a held button across the letters; only a release on
+    // the letter pressed guesses.
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const int index = letterAt(event->position().toPoint());
+    if (index >= 0)
+        setCurrentPosition(readingPosition(index));
+}
+
+void LetterBoard::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    const int index = letterAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && pressed >= 0 && index >= 0
+        && readingPosition(index) == pressed)
+        emit letterChosen(index);
 }
 
 void LetterBoard::mouseDoubleClickEvent(QMouseEvent *event)
@@ -176,17 +434,22 @@ void LetterBoard::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-void LetterBoard::keyPressEvent(QKeyEvent *event)
+void LetterBoard::focusInEvent(QFocusEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        // A held key repeats its press; only the first is a guess.
-        if (!event->isAutoRepeat() && currentRow() >= 0)
-            emit letterChosen(currentLetter());
-        return;
-    }
-    if (boardIndexForKey(*event) >= 0) {
-        event->ignore(); // the window guesses typed letters
-        return;
-    }
-    QListWidget::keyPressEvent(event);
+    // Reached by the keyboard, the board shows the focus on its first
+    // letter until a letter is focused; a click focuses the letter it hits.
+    if (m_current < 0 && letterCount() > 0 && event->reason() != Qt::MouseFocusReason)
+        setCurrentPosition(0);
+    else if (m_current >= 0)
+        updateLetter(m_current);
+    QFrame::focusInEvent(event);
+    if (m_current >= 0)
+        tellFocusedLetter(m_current);
+}
+
+void LetterBoard::focusOutEvent(QFocusEvent *event)
+{
+    if (m_current >= 0)
+        updateLetter(m_current);
+    QFrame::focusOutEvent(event);
 }

@@ -2,19 +2,25 @@
 
 #include "game/game.h"
 
-#include <QListWidget>
+#include <QFrame>
 
-// The letter board: fifteen columns of two letters. The game adds its
-// letters column by column (A, P, B, Q, ...); the board holds them in the
-// order they are read, row by row (A to O, then P to ß), and lays them out
-// left to right in two rows, so the arrow keys and a screen reader follow
-// the rows the player sees. Outside the board a letter is always named by
-// the game's index.
+#include <vector>
+
+class QStyleOptionViewItem;
+
+// The letter board: fifteen columns of two letters in a framed box, drawn
+// as a list box draws its items, a guessed letter as a selected one. The
+// game adds its letters column by column (A, P, B, Q, ...); the board holds
+// them in the order they are read, row by row (A to O, then P to ß), so the
+// arrow keys and a screen reader follow the rows the player sees. Outside
+// the board a letter is always named by the game's index.
 //
-// The board cannot select: the marks it shows are the game's, painted as
-// the classic selection, so no gesture of a list box can set or clear one.
-// One click or one Space press on a letter is exactly one guess.
-class LetterBoard : public QListWidget
+// The board is a widget of its own rather than a list view: it needs none
+// of a list view's selection, scrolling, editing or dragging, each of which
+// would have to be kept from changing a mark, and the start-up is spared
+// their code. The marks it shows are the game's; one click or one Space
+// press on a letter is exactly one guess.
+class LetterBoard : public QFrame
 {
     Q_OBJECT
 
@@ -26,24 +32,43 @@ public:
     void setCurrentLetter(int index);
     // The focused letter's index, or -1.
     int currentLetter() const;
-    QListWidgetItem *letterItem(int index) const;
     bool isMarked(int index) const;
+    int letterCount() const { return static_cast<int>(m_letters.size()); }
+    // The letter's cell in the board's coordinates.
+    QRect letterRect(int index) const;
+    // The letter under a point of the board, or -1.
+    int letterAt(QPoint position) const;
+    // What a screen reader says for the letter: it and whether it was guessed.
+    QString spokenLetter(int index) const;
+
+    // Letters in reading order, as a screen reader lists them.
+    static int readingPosition(int index);
+    static int gameIndex(int position);
 
 signals:
     void letterChosen(int index);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Every item starts with a blank, so type-ahead would turn Space into a
-    // jump to the next letter.
-    void keyboardSearch(const QString &) override {}
-    // The second click of a double-click is a click of its own.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void updateGrid();
+    QSize cellSize() const;
+    void setCurrentPosition(int position);
+    void updateLetter(int position);
+    void paintLetter(QPainter &painter, QStyleOptionViewItem &option, int position) const;
+    void tellFocusedLetter(int position);
+
+    // In reading order.
+    std::vector<BoardItem> m_letters;
+    int m_current = -1; // reading position of the focused letter
+    int m_pressed = -1; // reading position a left press began on
 };
 
 // A typed character that names a board letter, as that letter's board

@@ -112,22 +112,22 @@ TEST(HeldKey, AMessageBoxStaysOpenUnderAKeyHeldFromTheCommandThatOpenedIt)
 TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
 {
     open({"Lesebuch"});
-    QWidget *viewport = w().letterBoard()->viewport();
-    const QPoint x = w().letterBoard()->visualItemRect(w().letterBoard()->letterItem(17)).center();
+    LetterBoard *board = w().letterBoard();
+    const QPoint x = w().letterBoard()->letterRect(17).center();
     // As Qt hands a double-click to a widget: the second press arrives as
     // the double-click event alone.
-    sendMouse(viewport, QEvent::MouseButtonPress, x, Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseButtonRelease, x, Qt::NoButton);
-    sendMouse(viewport, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    sendMouse(board, QEvent::MouseButtonPress, x, Qt::LeftButton);
+    sendMouse(board, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    sendMouse(board, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
+    sendMouse(board, QEvent::MouseButtonRelease, x, Qt::NoButton);
     EXPECT_EQ(w().game().missCount(), 2);
     EXPECT_TRUE(shown(DrawingElement::Figur3));
 
     // Pressed on one letter and released on another, nothing is guessed.
-    const QPoint q = w().letterBoard()->visualItemRect(w().letterBoard()->letterItem(3)).center();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, x);
-    QTest::mouseMove(viewport, q);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, q);
+    const QPoint q = w().letterBoard()->letterRect(3).center();
+    QTest::mousePress(board, Qt::LeftButton, {}, x);
+    QTest::mouseMove(board, q);
+    QTest::mouseRelease(board, Qt::LeftButton, {}, q);
     EXPECT_EQ(w().game().missCount(), 2);
 }
 
@@ -136,9 +136,8 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
     open({"Lesebuch"});
     clickLetter(u'E');
     LetterBoard *board = w().letterBoard();
-    QWidget *viewport = board->viewport();
     const auto centre = [board](QChar letter) {
-        return board->visualItemRect(board->letterItem(Game::boardIndexOf(letter))).center();
+        return board->letterRect(Game::boardIndexOf(letter)).center();
     };
 
     const struct
@@ -171,22 +170,20 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier),
           Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-        sendMouse(viewport, QEvent::MouseButtonPress, centre(u'A'), Qt::LeftButton, modifiers);
+        sendMouse(board, QEvent::MouseButtonPress, centre(u'A'), Qt::LeftButton, modifiers);
         for (const QChar letter : {u'P', u'B', u'Q', u'D'})
-            sendMouse(viewport, QEvent::MouseMove, centre(letter), Qt::LeftButton, modifiers);
-        sendMouse(viewport, QEvent::MouseButtonRelease, centre(u'D'), Qt::NoButton, modifiers);
+            sendMouse(board, QEvent::MouseMove, centre(letter), Qt::LeftButton, modifiers);
+        sendMouse(board, QEvent::MouseButtonRelease, centre(u'D'), Qt::NoButton, modifiers);
     }
     EXPECT_EQ(w().game().missCount(), 0);
     EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_TRUE(messages.shown.empty());
 
     // A click with Shift or Ctrl is a click: it guesses its own letter only.
-    sendMouse(viewport, QEvent::MouseButtonPress, centre(u'X'), Qt::LeftButton, Qt::ShiftModifier);
-    sendMouse(viewport, QEvent::MouseButtonRelease, centre(u'X'), Qt::NoButton, Qt::ShiftModifier);
-    sendMouse(viewport, QEvent::MouseButtonPress, centre(u'L'), Qt::LeftButton,
-              Qt::ControlModifier);
-    sendMouse(viewport, QEvent::MouseButtonRelease, centre(u'L'), Qt::NoButton,
-              Qt::ControlModifier);
+    sendMouse(board, QEvent::MouseButtonPress, centre(u'X'), Qt::LeftButton, Qt::ShiftModifier);
+    sendMouse(board, QEvent::MouseButtonRelease, centre(u'X'), Qt::NoButton, Qt::ShiftModifier);
+    sendMouse(board, QEvent::MouseButtonPress, centre(u'L'), Qt::LeftButton, Qt::ControlModifier);
+    sendMouse(board, QEvent::MouseButtonRelease, centre(u'L'), Qt::NoButton, Qt::ControlModifier);
     EXPECT_EQ(w().game().missCount(), 1);
 
     // What the board shows is exactly the game's marks: E, X and L.

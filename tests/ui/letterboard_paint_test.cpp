@@ -1,63 +1,105 @@
-// The board paints its letters itself; they must look exactly as the
-// toolkit's standard list delegate draws them, a guessed letter as a
-// selected item, in every state a letter has.
+// The board paints its letters itself; they must look exactly as a list box
+// of the toolkit shows them: in a one-pixel box, in cells of 26 by 23
+// pixels, a guessed letter as a selected item, the focus frame on the
+// focused letter, in every state a letter has.
 #include "uitestsupport.h"
 
-#include "ui/letterboarddelegate.h"
+#include <QCoreApplication>
+#include <QListWidget>
 
-#include <QStyledItemDelegate>
+using namespace MainWindowLayout;
 
 namespace {
-
-// The standard delegate, drawing a marked letter as selected.
-class StandardLook final : public QStyledItemDelegate
-{
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state.setFlag(QStyle::State_Selected,
-                              index.data(LetterBoardDelegate::kMarkedRole).toBool());
-    }
-};
 
 class BoardPaint : public WindowTest
 {
 protected:
-    QImage board(QAbstractItemDelegate *delegate)
+    // A list box set up as the board is designed, over the board, with the
+    // game's letters in reading order and the guessed ones selected.
+    void makeListBox()
     {
-        LetterBoard *list = w().letterBoard();
-        QAbstractItemDelegate *own = list->itemDelegate();
-        if (delegate)
-            list->setItemDelegate(delegate);
-        const QImage image = list->grab().toImage();
-        list->setItemDelegate(own);
-        return image;
+        const LetterBoard *board = w().letterBoard();
+        listBox = new QListWidget(&w());
+        listBox->setGeometry(board->geometry());
+        listBox->setFont(board->font());
+        listBox->setPalette(board->palette());
+        listBox->setViewMode(QListView::ListMode);
+        listBox->setFlow(QListView::LeftToRight);
+        listBox->setWrapping(true);
+        listBox->setMovement(QListView::Static);
+        listBox->setResizeMode(QListView::Fixed);
+        listBox->setSelectionMode(QAbstractItemView::MultiSelection);
+        listBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        listBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        listBox->setTextElideMode(Qt::ElideNone);
+        listBox->setUniformItemSizes(true);
+        listBox->setSpacing(0);
+        listBox->setFrameStyle(QFrame::Box | QFrame::Plain);
+        listBox->setLineWidth(1);
+        listBox->setGridSize(QSize(26, 23));
+        listBox->show();
     }
 
-    void expectStandardLook(const char *state)
+    void fillListBox()
     {
-        StandardLook standard;
-        EXPECT_EQ(board(nullptr), board(&standard)) << state;
+        const std::vector<BoardItem> &letters = w().game().liste1();
+        listBox->clear();
+        for (int position = 0; position < 30; ++position) {
+            const BoardItem &letter = letters[LetterBoard::gameIndex(position)];
+            auto *item = new QListWidgetItem(letter.text);
+            item->setSizeHint(QSize(26, 23));
+            listBox->addItem(item);
+            item->setSelected(letter.marked);
+        }
+        const int current = w().letterBoard()->currentLetter();
+        if (current >= 0)
+            listBox->selectionModel()->setCurrentIndex(
+                listBox->model()->index(LetterBoard::readingPosition(current), 0),
+                QItemSelectionModel::NoUpdate);
     }
+
+    void expectListBoxLook(const char *state)
+    {
+        LetterBoard *board = w().letterBoard();
+        const bool boardFocused = board->hasFocus();
+        fillListBox();
+        if (boardFocused)
+            listBox->setFocus();
+        QCoreApplication::processEvents();
+        // The board is opaque, the list box is not: the pixels are compared.
+        const QImage expected = listBox->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (boardFocused)
+            board->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(board->grab().toImage().convertToFormat(QImage::Format_ARGB32), expected)
+            << state;
+    }
+
+    QListWidget *listBox = nullptr;
 };
 
-TEST_F(BoardPaint, LettersLookAsTheStandardListDrawsThemMarkedOrNotWithOrWithoutFocus)
+TEST_F(BoardPaint, LettersLookAsAListBoxShowsThemMarkedOrNotWithOrWithoutFocus)
 {
     open({"Lesebuch"});
-    expectStandardLook("at start");
+    makeListBox();
+    LetterBoard *board = w().letterBoard();
+    board->setFocus();
+    expectListBoxLook("at start");
     clickLetter(u'E');
     clickLetter(u'X');
-    expectStandardLook("with guessed letters");
+    expectListBoxLook("with guessed letters");
 
-    // Moved by keys, the current letter shows the focus frame.
-    LetterBoard *list = w().letterBoard();
-    ASSERT_TRUE(list->hasFocus());
-    type(list, Qt::Key_Right, QString());
-    expectStandardLook("the focus frame on a letter not guessed");
-    type(list, Qt::Key_Left, QString());
-    ASSERT_TRUE(list->isMarked(list->currentLetter()));
-    expectStandardLook("the focus frame on a guessed letter");
+    // Moved by keys, the focused letter shows the focus frame.
+    ASSERT_TRUE(board->hasFocus());
+    type(board, Qt::Key_Right, QString());
+    expectListBoxLook("the focus frame on a letter not guessed");
+    type(board, Qt::Key_Left, QString());
+    ASSERT_TRUE(board->isMarked(board->currentLetter()));
+    expectListBoxLook("the focus frame on a guessed letter");
+
+    w().button(Button::Bild5)->setFocus();
+    ASSERT_FALSE(board->hasFocus());
+    expectListBoxLook("without the focus");
 }
 
 } // namespace

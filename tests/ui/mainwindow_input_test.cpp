@@ -27,7 +27,7 @@ TEST_F(Input, EachClickOnALetterIsExactlyOneGuess)
 
     // Beside the items (the strip under the second row) names no letter.
     LetterBoard *board = w().letterBoard();
-    clickAt(board->viewport(), QPoint(100, board->viewport()->height() - 1));
+    clickAt(board, QPoint(100, board->contentsRect().bottom()));
     EXPECT_EQ(w().game().missCount(), 2);
     EXPECT_TRUE(messages.shown.empty());
 }

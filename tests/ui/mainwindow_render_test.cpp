@@ -147,19 +147,19 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
 {
     open({"Lesebuch"});
     LetterBoard *board = w().letterBoard();
-    ASSERT_EQ(board->count(), 30);
-    const QRect inner = board->viewport()->rect();
+    ASSERT_EQ(board->letterCount(), 30);
+    // Cells of 26 by 23 pixels inside the one-pixel frame.
+    const QRect inner = board->contentsRect();
+    EXPECT_EQ(inner, QRect(1, 1, 391, 48));
     for (int row = 0; row < 30; ++row) {
-        const QRect r = board->visualItemRect(board->letterItem(row));
+        const QRect r = board->letterRect(row);
         EXPECT_TRUE(inner.contains(r)) << row << " lies outside the board";
-        const int column = row / 2;
-        EXPECT_EQ(r.left(), column * (inner.width() / 15)) << row;
-        EXPECT_EQ(r.top(), row % 2 == 0 ? 0 : board->gridSize().height()) << row;
+        EXPECT_EQ(r, QRect(1 + (row / 2) * 26, 1 + (row % 2) * 23, 26, 23)) << row;
     }
-    EXPECT_FALSE(board->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(board->verticalScrollBar()->isVisible());
-    EXPECT_EQ(board->item(0)->text(), QStringLiteral(" A "));
-    EXPECT_EQ(board->item(29)->text(), QStringLiteral(" ß "));
+    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(0)), QStringLiteral("A"));
+    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(14)), QStringLiteral("O"));
+    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(15)), QStringLiteral("P"));
+    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(29)), QStringLiteral("ß"));
 }
 
 TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)

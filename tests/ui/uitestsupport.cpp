@@ -34,8 +34,7 @@ void WindowTest::clickLetter(QChar letter)
     LetterBoard *board = w().letterBoard();
     const int row = Game::boardIndexOf(letter);
     ASSERT_GE(row, 0);
-    const QRect itemRect = board->visualItemRect(board->letterItem(row));
-    QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, itemRect.center());
+    QTest::mouseClick(board, Qt::LeftButton, {}, board->letterRect(row).center());
 }
 
 void WindowTest::clickAt(QWidget *widget, QPoint position)
