@@ -27,7 +27,10 @@ public:
 
     bool isValid() const override { return m_board && m_position < m_board->letterCount(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_board->window()->windowHandle(); }
+    QWindow *window() const override
+    {
+        return m_board ? m_board->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface *parent() const override
     {
         return QAccessible::queryAccessibleInterface(m_board);
@@ -38,11 +41,13 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? m_board->spokenLetter(index()) : QString();
+        return m_board && t == QAccessible::Name ? m_board->spokenLetter(index()) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
+        if (!m_board)
+            return {};
         const QRect local = m_board->letterRect(index());
         return QRect(m_board->mapToGlobal(local.topLeft()), local.size());
     }
@@ -50,6 +55,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
+        if (!m_board) {
+            s.invalid = true;
+            return s;
+        }
         s.focusable = true;
         s.focused = m_board->hasFocus() && m_board->currentLetter() == index();
         s.invisible = !m_board->isVisible();

@@ -164,6 +164,22 @@ expect_picture("Galgen: 3 von 10 Fehlversuchen")
 expect("the changes told", lambda: told, lambda heard: "Galgen: 3 von 10 Fehlversuchen" in heard,
        "the drawing's new name told")
 expect("the board", letters, lambda heard: "X, schon geraten" in heard, "X guessed")
+expect("the changes told", lambda: told, lambda heard: "X, schon geraten" in heard,
+       "the guessed letter's new name told")
+
+# The arrows move the focus along the rows and between the two letters of
+# a column, and a screen reader is told which letter has it.
+focused = []
+pyatspi.Registry.registerEventListener(
+    lambda event: focused.append(event.source.name) if event.detail1 else None,
+    "object:state-changed:focused")
+xdotool("windowfocus", "--sync", WINDOW)
+time.sleep(0.1)
+xdotool("key", "--clearmodifiers", "Left")  # from Z, the last letter clicked
+expect("the focus", lambda: focused, lambda heard: heard[-1:] == ["Y, schon geraten"],
+       "Y focused")
+xdotool("key", "--clearmodifiers", "Up")
+expect("the focus", lambda: focused, lambda heard: heard[-1:] == ["J"], "J, above Y, focused")
 
 # The tenth miss: while the loss is announced, the word and the tally are there.
 for letter in "BCDEFGH":
