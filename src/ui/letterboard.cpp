@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -166,6 +168,22 @@ LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
     setAccessibleName(QStringLiteral("Buchstaben"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+LetterBoard::~LetterBoard()
+{
+    // The letters go with the members, before the toolkit's own clean-up of
+    // the widget, which may still tell assistive technology of a lost focus
+    // or a hidden widget: the board's interface and its letters' go first.
+    if (QAccessibleInterface *board = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board));
+}
+
+QString LetterBoard::letterText(int index) const
+{
+    return index >= 0 && index < letterCount()
+        ? m_letters[static_cast<std::size_t>(readingPosition(index))].text
+        : QString();
 }
 
 QSize LetterBoard::cellSize() const
@@ -380,6 +398,13 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
         event->ignore(); // the window guesses typed letters
         return;
     }
+    if (event->matches(QKeySequence::Copy)) {
+        // As in any list box: the focused item's text.
+        if (m_current >= 0)
+            QGuiApplication::clipboard()->setText(
+                m_letters[static_cast<std::size_t>(m_current)].text);
+        return;
+    }
     // Left and Right along a row, Up and Down within a column, Home and End
     // to the first and the last letter. Nothing else belongs to the board.
     const int last = letterCount() - 1;
@@ -387,9 +412,22 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
         QFrame::keyPressEvent(event);
         return;
     }
-    const int position = std::max(m_current, 0);
-    int row = position / kLetterBoardColumns;
-    int column = position % kLetterBoardColumns;
+    if (m_current < 0) {
+        // With no letter focused yet, every movement starts at the first.
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: setCurrentPosition(0); return;
+        default: QFrame::keyPressEvent(event); return;
+        }
+    }
+    int row = m_current / kLetterBoardColumns;
+    int column = m_current % kLetterBoardColumns;
     switch (event->key()) {
     case Qt::Key_Left: column = std::max(column - 1, 0); break;
     case Qt::Key_Right: column = std::min(column + 1, kLetterBoardColumns - 1); break;
@@ -452,8 +490,6 @@ void LetterBoard::focusInEvent(QFocusEvent *event)
     else if (m_current >= 0)
         updateLetter(m_current);
     QFrame::focusInEvent(event);
-    if (m_current >= 0)
-        tellFocusedLetter(m_current);
 }
 
 void LetterBoard::focusOutEvent(QFocusEvent *event)

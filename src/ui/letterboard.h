@@ -26,6 +26,7 @@ class LetterBoard : public QFrame
 
 public:
     explicit LetterBoard(QWidget *parent = nullptr);
+    ~LetterBoard() override;
 
     void showItems(const std::vector<BoardItem> &items);
     // Moves the focused letter without marking anything.
@@ -38,6 +39,8 @@ public:
     QRect letterRect(int index) const;
     // The letter under a point of the board, or -1.
     int letterAt(QPoint position) const;
+    // The letter as the board shows it, with its blanks.
+    QString letterText(int index) const;
     // What a screen reader says for the letter: it and whether it was guessed.
     QString spokenLetter(int index) const;
 

@@ -6,6 +6,8 @@
 #include "platform/qtmessagebox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -225,5 +227,9 @@ TEST_F(BoardInput, ArrowsMoveAlongTheRowsAndBetweenTheTwoLettersOfAColumn)
         EXPECT_EQ(board->currentLetter(), Game::boardIndexOf(QChar(m.to)))
             << QString(QChar(m.from)).toStdString() << " then key " << m.key;
     }
+    // Ctrl+C copies the focused letter, as from any list box; it guesses nothing.
+    board->setCurrentLetter(Game::boardIndexOf(u'Ä'));
+    QTest::keyClick(board, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" Ä "));
     EXPECT_EQ(w().game().missCount(), 0);
 }

@@ -160,6 +160,8 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
     EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(14)), QStringLiteral("O"));
     EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(15)), QStringLiteral("P"));
     EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(29)), QStringLiteral("ß"));
+    EXPECT_EQ(board->letterText(LetterBoard::gameIndex(0)), QStringLiteral(" A "));
+    EXPECT_EQ(board->letterText(LetterBoard::gameIndex(29)), QStringLiteral(" ß "));
 }
 
 TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)
