@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# startup.sh [RUNS]: start-up of the game against two Qt Widgets baselines
-# of the same window size, on one private Xvfb display, in alternating runs:
+# startup.sh [RUNS [FOLDER]]: start-up of the game against two Qt Widgets
+# baselines of the same window size, on one private Xvfb display, in
+# alternating runs:
 #   - exec to the first mapped window, against a bare window;
 #   - exec to the first complete paint (the board's letters on screen with
 #     the window's final pixels), against a window that shows one label;
 #   - peak resident memory half a second after the map, against the bare
 #     window.
 # Prints the medians with their quartiles and the ratios game / baseline.
+# The game starts in a folder holding a list of 1,000 words, or a copy of
+# the list files of FOLDER (such as data/lists, the lists that come with
+# the game), so that what the file list costs shows too.
 #
 # Every program runs in the same emptied environment: the private display,
 # a private home folder, the C.UTF-8 locale and one private session bus
@@ -16,6 +20,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-31}"
+lists="${2:-}"
+if [ -n "$lists" ]; then
+    lists="$(cd "$lists" && pwd)" || exit 1
+fi
 build="$root/build/bench"
 
 for tool in Xvfb dbus-daemon; do
@@ -80,9 +88,13 @@ measure() {
     esac
 }
 
-# A full word list, as a player would have it.
+# A full word list, as a player would have it, or the lists of FOLDER.
 mkdir "$work/play"
-for i in $(seq 1000); do printf 'Wort%d\r\n' "$i"; done >"$work/play/ZARMEK.TXT"
+if [ -n "$lists" ]; then
+    cp "$lists"/*.TXT "$work/play/"
+else
+    for i in $(seq 1000); do printf 'Wort%d\r\n' "$i"; done >"$work/play/ZARMEK.TXT"
+fi
 cd "$work/play"
 
 # Warm the caches once.
