@@ -1,6 +1,7 @@
 #include "platform/drawncanvas.h"
 
 #include "platform/linebreaks.h"
+#include "platform/widgetpartaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -67,49 +68,41 @@ QRect lineBounds(const DrawnCanvas::Line &line)
 }
 
 // A label or picture of the canvas, as assistive technology sees it.
-class DrawnElementAccessible final : public QAccessibleInterface
+class DrawnElementAccessible final : public WidgetPartAccessible
 {
 public:
-    DrawnElementAccessible(DrawnCanvas *canvas, int id) : m_canvas(canvas), m_id(id) {}
+    DrawnElementAccessible(DrawnCanvas *canvas, int id)
+        : WidgetPartAccessible(canvas), m_canvas(canvas), m_id(id)
+    {}
 
-    bool isValid() const override { return m_canvas != nullptr; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_canvas->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_canvas);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? m_canvas->accessibleText(m_id) : QString();
-    }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        const QRect local = m_canvas->bounds(m_id);
-        return QRect(m_canvas->mapToGlobal(local.topLeft()), local.size());
+        return isValid() && t == QAccessible::Name ? m_canvas->accessibleText(m_id) : QString();
     }
     QAccessible::Role role() const override
     {
-        if (!m_canvas->isLabel(m_id))
+        if (!isValid() || !m_canvas->isLabel(m_id))
             return QAccessible::Graphic;
         return m_canvas->isClickable(m_id) ? QAccessible::Button : QAccessible::StaticText;
     }
     QAccessible::State state() const override
     {
         QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
         s.invisible = !m_canvas->isElementVisible(m_id) || !m_canvas->isVisible()
             || m_canvas->accessibleText(m_id).isEmpty();
         s.readOnly = true;
         return s;
     }
 
+protected:
+    QRect localRect() const override { return m_canvas->bounds(m_id); }
+
 private:
-    DrawnCanvas *m_canvas;
+    DrawnCanvas *m_canvas; // valid while the base says so
     int m_id;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/letterboard.h"
 
 #include "platform/germantext.h"
+#include "platform/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
 
 #include <QAccessible>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -22,42 +22,26 @@ namespace {
 
 // A letter of the board, as a screen reader sees it: an item of the list
 // the board is, named by its letter and whether it was guessed.
-class LetterAccessible final : public QAccessibleInterface
+class LetterAccessible final : public WidgetPartAccessible
 {
 public:
-    LetterAccessible(LetterBoard *board, int position) : m_board(board), m_position(position) {}
+    LetterAccessible(LetterBoard *board, int position)
+        : WidgetPartAccessible(board), m_board(board), m_position(position)
+    {}
 
-    bool isValid() const override { return m_board && m_position < m_board->letterCount(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
+    bool isValid() const override
     {
-        return m_board ? m_board->window()->windowHandle() : nullptr;
+        return WidgetPartAccessible::isValid() && m_position < m_board->letterCount();
     }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_board);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return m_board && t == QAccessible::Name ? m_board->spokenLetter(index()) : QString();
-    }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        if (!m_board)
-            return {};
-        const QRect local = m_board->letterRect(index());
-        return QRect(m_board->mapToGlobal(local.topLeft()), local.size());
+        return isValid() && t == QAccessible::Name ? m_board->spokenLetter(index()) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        if (!m_board) {
+        if (!WidgetPartAccessible::isValid()) {
             s.invalid = true;
             return s;
         }
@@ -67,10 +51,13 @@ public:
         return s;
     }
 
+protected:
+    QRect localRect() const override { return m_board->letterRect(index()); }
+
 private:
     int index() const { return LetterBoard::gameIndex(m_position); }
 
-    QPointer<LetterBoard> m_board;
+    LetterBoard *m_board; // valid while the base says so
     int m_position;
 };
 
