@@ -96,3 +96,27 @@ TEST_F(ScreenReader, HearsTheMissesOutOfTenEachTallyWithItsCaptionAndTheLostWord
     EXPECT_EQ(atWin, QStringLiteral("Galgen: 1 von 10 Fehlversuchen, die Figur ist befreit"));
     EXPECT_TRUE(textsAtWin.contains(QStringLiteral("Gewonnen: 1"))) << textsAtWin.join(u'|');
 }
+
+TEST_F(ScreenReader, FindsTheLettersAndTheWordWhereTheyAreShown)
+{
+    open({"Lesebuch"});
+    // A letter's cell: 26 by 23 pixels inside the board's frame at (64, 288);
+    // B stands second in the first row, Q second in the second.
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(w().letterBoard());
+    ASSERT_EQ(board->childCount(), 30);
+    EXPECT_EQ(board->child(1)->text(QAccessible::Name), QStringLiteral("B"));
+    EXPECT_EQ(board->child(1)->rect(), QRect(w().mapToGlobal(QPoint(65 + 26, 289)), QSize(26, 23)));
+    EXPECT_EQ(board->child(16)->text(QAccessible::Name), QStringLiteral("Q"));
+    EXPECT_EQ(board->child(16)->rect(),
+              QRect(w().mapToGlobal(QPoint(65 + 26, 289 + 23)), QSize(26, 23)));
+
+    // The masked word takes the room it may grow into: 5895 by 960 twips
+    // at (960, 240).
+    QAccessibleInterface *drawing = QAccessible::queryAccessibleInterface(w().canvas());
+    QRect word;
+    for (int i = 0; i < drawing->childCount(); ++i) {
+        if (drawing->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Gesuchtes Wort")))
+            word = drawing->child(i)->rect();
+    }
+    EXPECT_EQ(word, QRect(w().mapToGlobal(QPoint(64, 16)), QSize(393, 64)));
+}
