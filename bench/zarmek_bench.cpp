@@ -1,8 +1,8 @@
 // Micro-benchmarks of the game's hot paths. Ratios against a baseline are
 // measured in one run, so the machine's speed cancels out.
 #include "game/game.h"
-#include "platform/messageboxservice.h"
-#include "platform/randomsource.h"
+#include "platform/core/messageboxservice.h"
+#include "platform/core/randomsource.h"
 #include "ui/mainwindow.h"
 #include "words/listfilereader.h"
 #include "words/wordlist.h"

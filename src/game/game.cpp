@@ -1,9 +1,9 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
-#include "platform/germantext.h"
-#include "platform/messageboxservice.h"
-#include "platform/randomsource.h"
+#include "platform/core/germantext.h"
+#include "platform/core/messageboxservice.h"
+#include "platform/core/randomsource.h"
 #include "words/builtinwords.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"

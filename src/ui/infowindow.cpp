@@ -1,8 +1,8 @@
 #include "ui/infowindow.h"
 
-#include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
-#include "platform/windowframe.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/windowframe.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 

@@ -1,7 +1,7 @@
 #include "ui/letterboard.h"
 
-#include "platform/germantext.h"
-#include "platform/widgetpartaccessible.h"
+#include "platform/core/germantext.h"
+#include "platform/widgets/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
 
 #include <QAccessible>

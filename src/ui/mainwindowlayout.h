@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/drawingelement.h"
-#include "platform/units.h"
+#include "platform/widgets/units.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/gametexts.h"
-#include "platform/messageboxservice.h"
+#include "platform/core/messageboxservice.h"
 #include "support/designeddrawing.h"
 #include "support/fakemessagebox.h"
 #include "support/qtprinting.h"

@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 
 using Guess = GameTest;
 using Drawing::kVisibleAfterMisses;

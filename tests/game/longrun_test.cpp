@@ -2,7 +2,7 @@
 // game's invariants hold and exactly the expected message boxes were shown.
 #include "gamefixture.h"
 
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 #include "support/gameinvariants.h"
 
 #include <random>

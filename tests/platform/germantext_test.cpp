@@ -1,4 +1,4 @@
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 
 #include "support/qtprinting.h"
 

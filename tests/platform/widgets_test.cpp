@@ -1,6 +1,6 @@
-#include "platform/drawncanvas.h"
-#include "platform/qtmessagebox.h"
-#include "platform/units.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/qtmessagebox.h"
+#include "platform/widgets/units.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "support/gameinvariants.h"
 
 #include "game/game.h"
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 #include "support/designeddrawing.h"
 
 std::string gameInvariantViolation(const Game &g)

@@ -3,7 +3,7 @@
 // letter, and the arrows follow the two rows the player sees.
 #include "uitestsupport.h"
 
-#include "platform/qtmessagebox.h"
+#include "platform/widgets/qtmessagebox.h"
 
 #include <QApplication>
 #include <QClipboard>

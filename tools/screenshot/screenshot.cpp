@@ -3,8 +3,8 @@
 // the window as it then looks. Scenes: play (default: a game in progress
 // with the hint tally raised), empty, misses4, lost, won6, won0, chooser,
 // info (the information window).
-#include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/picturebutton.h"
 #include "ui/infowindow.h"
 #include "ui/mainwindow.h"
 
