@@ -73,15 +73,15 @@ TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
     holdKey(board, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(w().game().missCount(), 2) << "a held Space on the board";
 
-    holdKey(w().button(Button::Bild5), Qt::Key_Return);
-    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("1")) << "a held Return on Tipp";
-    holdKey(w().button(Button::Bild5), Qt::Key_Space, QStringLiteral(" "));
-    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("2")) << "a held Space on Tipp";
+    holdKey(w().button(Button::Hint), Qt::Key_Return);
+    EXPECT_EQ(label(Label::HintTally), QStringLiteral("1")) << "a held Return on Tipp";
+    holdKey(w().button(Button::Hint), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(label(Label::HintTally), QStringLiteral("2")) << "a held Space on Tipp";
     EXPECT_EQ(messages.shown.size(), 2u);
 
     // Choosing the empty list fails with one message per choice.
     messages.shown.clear();
-    w().button(Button::Bild3)->click();
+    w().button(Button::Lists)->click();
     ChooserList *chooser = w().chooser();
     ASSERT_EQ(chooser->count(), 2);
     chooser->setCurrentRow(0);
@@ -123,7 +123,7 @@ TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
     sendMouse(board, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
     sendMouse(board, QEvent::MouseButtonRelease, x, Qt::NoButton);
     EXPECT_EQ(w().game().missCount(), 2);
-    EXPECT_TRUE(shown(DrawingElement::Figur3));
+    EXPECT_TRUE(shown(DrawingElement::Beam));
 
     // Pressed on one letter and released on another, nothing is guessed.
     const QPoint q = w().letterBoard()->letterRect(3).center();
@@ -178,7 +178,7 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
         sendMouse(board, QEvent::MouseButtonRelease, centre(u'D'), Qt::NoButton, modifiers);
     }
     EXPECT_EQ(w().game().missCount(), 0);
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_TRUE(messages.shown.empty());
 
     // A click with Shift or Ctrl is a click: it guesses its own letter only.

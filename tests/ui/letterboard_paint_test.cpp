@@ -42,7 +42,7 @@ protected:
 
     void fillListBox()
     {
-        const std::vector<BoardItem> &letters = w().game().liste1();
+        const std::vector<BoardItem> &letters = w().game().board();
         listBox->clear();
         for (int position = 0; position < 30; ++position) {
             const BoardItem &letter = letters[LetterBoard::gameIndex(position)];
@@ -97,7 +97,7 @@ TEST_F(BoardPaint, LettersLookAsAListBoxShowsThemMarkedOrNotWithOrWithoutFocus)
     ASSERT_TRUE(board->isMarked(board->currentLetter()));
     expectListBoxLook("the focus frame on a guessed letter");
 
-    w().button(Button::Bild5)->setFocus();
+    w().button(Button::Hint)->setFocus();
     ASSERT_FALSE(board->hasFocus());
     expectListBoxLook("without the focus");
 }
