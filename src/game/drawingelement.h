@@ -46,5 +46,8 @@ constexpr std::array<DrawingElement, 7> kWinFigure = {
 };
 // clang-format on
 
+// The tenth miss, which shows the last stage, loses the game.
+constexpr int kLossLimit = static_cast<int>(kMissStages.size());
+
 // Together the two figures are every element the game shows and hides.
 static_assert(kMissStages.size() + kWinFigure.size() == kDrawingElementCount);

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
+#include "platform/core/boardletters.h"
 #include "platform/core/germantext.h"
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
@@ -9,6 +10,7 @@
 #include "words/listfolder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -95,6 +97,12 @@ const QStringList &Game::fileListNames() const
     return m_fileListNames;
 }
 
+void Game::raise(int &tally)
+{
+    if (tally < std::numeric_limits<int>::max())
+        ++tally;
+}
+
 void Game::tell(const QString &prompt, const QString &title)
 {
     m_messages.show(prompt, MessageBoxStyle::Ok, title);
@@ -102,8 +110,7 @@ void Game::tell(const QString &prompt, const QString &title)
 
 int Game::boardIndexOf(QChar letter)
 {
-    const qsizetype i = boardLetterOrder().indexOf(letter);
-    return static_cast<int>(i);
+    return static_cast<int>(boardLetters().indexOf(letter));
 }
 
 // --- start-up and setup ----------------------------------------------------
@@ -120,7 +127,7 @@ void Game::startUp(const ScreenAndWindowTwips &sizes)
 void Game::setUpGame()
 {
     m_board.clear();
-    for (const QChar letter : boardLetterOrder())
+    for (const QChar letter : boardLetters())
         m_board.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
 
     // A character that is no board letter cannot be guessed, so it is shown
@@ -265,7 +272,7 @@ void Game::guessLetter(int index)
         if (m_missCount < kLossLimit)
             return;
         m_solution = m_currentWord;
-        m_lostTally = german::raisedTally(m_lostTally);
+        raise(m_lostTally);
         tell(GameTexts::kLost, GameTexts::kGameTitle);
         // The lost game ends here: its letter is not carried into the game
         // that the new-word command has just set up.
@@ -278,7 +285,7 @@ void Game::guessLetter(int index)
 
     for (const DrawingElement e : kWinFigure)
         setShown(e, true);
-    m_wonTally = german::raisedTally(m_wonTally);
+    raise(m_wonTally);
     tell(GameTexts::kWon, GameTexts::kGameTitle);
     drawWord();
     setUpGame();
@@ -296,7 +303,7 @@ void Game::giveHint()
     tell(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
              + QLatin1Char('\r'),
          GameTexts::kHintTitle);
-    m_hintTally = german::raisedTally(m_hintTally);
+    raise(m_hintTally);
 }
 
 void Game::newWord()

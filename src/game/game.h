@@ -19,6 +19,7 @@ struct ListFileContent;
 
 // One item of the letter board: its text (a blank, the letter, a blank)
 // and its mark, set once the letter has been guessed in the running game.
+// The board holds its items in reading order, A-O then P-ß.
 struct BoardItem
 {
     QString text;
@@ -40,12 +41,6 @@ struct GameServices
 class Game
 {
 public:
-    static constexpr int kLossLimit = 10;
-    static constexpr int kBoardSize = 30;
-    // The board's letters in the order they are added: filled column by
-    // column, two to a column, they read A-O above P-ß.
-    static constexpr char16_t kBoardLetters[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
-    static QStringView boardLetterOrder() { return {kBoardLetters, kBoardSize}; }
     static constexpr QLatin1StringView kStartupListName{"ZARMEK.TXT"};
 
     // Reads the chooser's file names from the working folder, once.
@@ -73,7 +68,8 @@ public:
     // solution field.
     void setUpGame();
 
-    // The board index of a board letter (capital, or ß), or -1.
+    // The board index of a board letter (capital, or ß), or -1: its place
+    // in reading order, A-O then P-ß.
     static int boardIndexOf(QChar letter);
 
     const QString &currentWord() const { return m_currentWord; }
@@ -105,9 +101,11 @@ public:
 
     // The word shown after a loss, until the next game is set up.
     const QString &solution() const { return m_solution; }
-    const QString &wonTally() const { return m_wonTally; }
-    const QString &lostTally() const { return m_lostTally; }
-    const QString &hintTally() const { return m_hintTally; }
+    // Games won and lost and hints taken in this run; each stops at the
+    // largest int rather than overflow.
+    int wonTally() const { return m_wonTally; }
+    int lostTally() const { return m_lostTally; }
+    int hintTally() const { return m_hintTally; }
 
     TwipsPosition startPosition() const { return m_startPosition; }
 
@@ -123,6 +121,7 @@ private:
     void fillWithBuiltInWords();
     void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
     void tell(const QString &prompt, const QString &title);
+    static void raise(int &tally);
 
     MessageBoxService &m_messages;
     RandomSource &m_random;
@@ -141,11 +140,9 @@ private:
     std::array<bool, kDrawingElementCount> m_shown{};
 
     QString m_solution;
-    QString m_wonTally = QStringLiteral("0");
-    QString m_lostTally = QStringLiteral("0");
-    QString m_hintTally = QStringLiteral("0");
+    int m_wonTally = 0;
+    int m_lostTally = 0;
+    int m_hintTally = 0;
 
     TwipsPosition m_startPosition;
 };
-
-static_assert(std::size(Game::kBoardLetters) == Game::kBoardSize + 1, "thirty board letters");

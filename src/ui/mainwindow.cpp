@@ -44,9 +44,8 @@ private:
 // and whether the figure has been freed.
 QString spokenDrawing(const Game &game)
 {
-    QString text = QStringLiteral("Galgen: %1 von %2 Fehlversuchen")
-                       .arg(game.missCount())
-                       .arg(Game::kLossLimit);
+    QString text =
+        QStringLiteral("Galgen: %1 von %2 Fehlversuchen").arg(game.missCount()).arg(kLossLimit);
     if (game.isShown(kWinFigure.front()))
         text += QStringLiteral(", die Figur ist befreit");
     return text;
@@ -189,7 +188,7 @@ void MainWindow::buildWindowedElements()
     m_board->setGeometry(toPixels(kLetterBoard));
     m_board->setFont(designFont(kBoardFontPoints));
     m_board->setPalette(listPalette(kBoardGreen, kBoardYellow));
-    connect(m_board, &LetterBoard::letterChosen, this, [this](int row) { guessLetter(row); });
+    connect(m_board, &LetterBoard::letterChosen, this, [this](int index) { guessLetter(index); });
 
     QWidget *previous = m_board;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
@@ -286,10 +285,10 @@ void MainWindow::handle(const std::function<void()> &handler)
     showGameState();
 }
 
-void MainWindow::guessLetter(int row)
+void MainWindow::guessLetter(int index)
 {
-    m_board->setCurrentLetter(row);
-    handle([this, row] { m_game->guessLetter(row); });
+    m_board->setCurrentLetter(index);
+    handle([this, index] { m_game->guessLetter(index); });
 }
 
 QString MainWindow::spokenMaskedWord() const
@@ -321,9 +320,9 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
     m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
-    m_canvas->setLabelText(canvasId(Label::WonTally), game.wonTally());
-    m_canvas->setLabelText(canvasId(Label::LostTally), game.lostTally());
-    m_canvas->setLabelText(canvasId(Label::HintTally), game.hintTally());
+    m_canvas->setLabelText(canvasId(Label::WonTally), QString::number(game.wonTally()));
+    m_canvas->setLabelText(canvasId(Label::LostTally), QString::number(game.lostTally()));
+    m_canvas->setLabelText(canvasId(Label::HintTally), QString::number(game.hintTally()));
     // Each tally is read with its caption, as "Gewonnen: 1".
     const auto label = [this](Label l) { return m_canvas->labelText(canvasId(l)); };
     for (const auto &[tally, caption] : {std::pair{Label::WonTally, Label::WonCaption},
@@ -388,11 +387,11 @@ void MainWindow::endProgram()
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const int row = boardIndexForKey(*event);
-    if (row >= 0) {
+    const int index = boardIndexForKey(*event);
+    if (index >= 0) {
         // A held key repeats its press; only the first is a guess.
         if (!event->isAutoRepeat())
-            guessLetter(row);
+            guessLetter(index);
         return;
     }
     QWidget::keyPressEvent(event);

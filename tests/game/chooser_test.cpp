@@ -24,7 +24,7 @@ struct Snapshot
     QString word;
     QString masked;
     int misses;
-    QString won, lost, hints;
+    int won, lost, hints;
     bool operator==(const Snapshot &) const = default;
 };
 
@@ -118,7 +118,7 @@ TEST_F(Chooser, AChosenFileBecomesTheListAndANewGameStartsSilently)
     EXPECT_FALSE(game->maskedWord().contains(u'A'));
     EXPECT_TRUE(messages.shown.empty());
     // The tallies are the run's, not the list's.
-    EXPECT_EQ(game->hintTally(), QStringLiteral("1"));
+    EXPECT_EQ(game->hintTally(), 1);
 }
 
 TEST_F(Chooser, ChoosingTheStartUpListReloadsItWithEveryMarkCleared)

@@ -10,7 +10,7 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
     guess("EX");
     const QString masked = game->maskedWord();
     random.script({0.0, 0.99, 0.5});
-    std::vector<QString> talliesWhileOpen;
+    std::vector<int> talliesWhileOpen;
     messages.onShow = [&](const FakeMessageBox::Shown &) {
         talliesWhileOpen.push_back(game->hintTally());
     };
@@ -24,8 +24,8 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
                   box(QStringLiteral("Das Wort enthält ein:  h\r"), QStringLiteral("T i p p")),
                   box(QStringLiteral("Das Wort enthält ein:  b\r"), QStringLiteral("T i p p")),
               }));
-    EXPECT_EQ(talliesWhileOpen, (std::vector<QString>{"0", "1", "2"}));
-    EXPECT_EQ(game->hintTally(), QStringLiteral("3"));
+    EXPECT_EQ(talliesWhileOpen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(game->hintTally(), 3);
     EXPECT_EQ(game->maskedWord(), masked);
     EXPECT_EQ(game->missCount(), 1);
 }
@@ -42,7 +42,7 @@ TEST_F(Commands, HintChancesFollowHowOftenACharacterOccurs)
     EXPECT_NEAR(named[u'A'], kHints / 4, kHints / 50);
     EXPECT_NEAR(named[u'n'], kHints / 2, kHints / 50);
     EXPECT_NEAR(named[u'a'], kHints / 4, kHints / 50);
-    EXPECT_EQ(game->hintTally(), QString::number(kHints));
+    EXPECT_EQ(game->hintTally(), kHints);
 
     start({"Q"});
     messages.onShow = nullptr;
@@ -68,8 +68,8 @@ TEST_F(Commands, NewWordSetsUpTheNextGameBeforeItsMessage)
         messages.shown,
         (std::vector<FakeMessageBox::Shown>{box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
                                                 QStringLiteral("RYF-Riviridovov"))}));
-    EXPECT_EQ(game->wonTally(), QStringLiteral("0"));
-    EXPECT_EQ(game->lostTally(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
+    EXPECT_EQ(game->lostTally(), 0);
 
     // The list is used up now: the start-over message comes first.
     messages.shown.clear();

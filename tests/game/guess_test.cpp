@@ -77,7 +77,7 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
         EXPECT_EQ(game->missCount(), 10);
         EXPECT_EQ(shownElements(), kVisibleAfterMisses[10]);
         EXPECT_EQ(game->solution(), word);
-        EXPECT_EQ(game->lostTally(), QStringLiteral("1"));
+        EXPECT_EQ(game->lostTally(), 1);
     };
     guess(misses.mid(9, 1));
     EXPECT_TRUE(checkedWhileOpen);
@@ -92,7 +92,7 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
     EXPECT_NE(game->currentWord(), word);
     EXPECT_EQ(game->missCount(), 0);
     EXPECT_TRUE(game->solution().isEmpty());
-    EXPECT_EQ(game->wonTally(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
     for (const BoardItem &item : game->board())
         EXPECT_FALSE(item.marked);
 }
@@ -106,7 +106,7 @@ TEST_F(Guess, TheLosingLetterIsNotUncoveredInTheNextGame)
     guess("QWXYZJKPÖÄ");
     EXPECT_EQ(game->currentWord(), QStringLiteral("Ä"));
     EXPECT_EQ(game->maskedWord(), QStringLiteral(" _"));
-    EXPECT_EQ(game->wonTally(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
     EXPECT_EQ(messages.shown.size(), 2u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
             std::set<DrawingElement> expected = kVisibleAfterMisses[missesFirst];
             expected.insert(kWinElements.begin(), kWinElements.end());
             EXPECT_EQ(shownElements(), expected) << missesFirst << " misses first";
-            EXPECT_EQ(game->wonTally(), QStringLiteral("1"));
+            EXPECT_EQ(game->wonTally(), 1);
             EXPECT_FALSE(game->maskedWord().contains(u'_'));
         };
         guess(word.toUpper());
@@ -140,7 +140,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_EQ(shownCount(), 0); // an empty drawing
         EXPECT_NE(game->currentWord(), word);
-        EXPECT_EQ(game->lostTally(), QStringLiteral("0"));
+        EXPECT_EQ(game->lostTally(), 0);
         messages.onShow = nullptr;
     }
 }
@@ -157,7 +157,7 @@ TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
         }
         ASSERT_FALSE(letters.isEmpty()) << "a line without a board letter is no word";
         guess(letters);
-        EXPECT_EQ(game->wonTally(), QStringLiteral("1")) << QString::fromUtf16(word);
+        EXPECT_EQ(game->wonTally(), 1) << QString::fromUtf16(word);
     }
 }
 

@@ -2,7 +2,6 @@
 // game's invariants hold and exactly the expected message boxes were shown.
 #include "gamefixture.h"
 
-#include "platform/core/germantext.h"
 #include "support/gameinvariants.h"
 
 #include <random>
@@ -31,9 +30,9 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
     long wins = 0;
     long losses = 0;
     for (long step = 0; step < 100000; ++step) {
-        const QString won = game->wonTally();
-        const QString lost = game->lostTally();
-        const QString hints = game->hintTally();
+        const int won = game->wonTally();
+        const int lost = game->lostTally();
+        const int hints = game->hintTally();
         const bool listUsedUp = game->wordList().markedCount() == game->wordList().count();
         const int missesBefore = game->missCount();
         messages.shown.clear();
@@ -90,7 +89,7 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
         for (const auto &[before, after] :
              {std::pair{won, game->wonTally()}, std::pair{lost, game->lostTally()},
               std::pair{hints, game->hintTally()}}) {
-            const qint64 delta = german::leadingNumber(after) - german::leadingNumber(before);
+            const int delta = after - before;
             ASSERT_TRUE(delta == 0 || delta == 1) << "step " << step;
         }
         ASSERT_EQ(gameInvariantViolation(*game), "") << "step " << step;

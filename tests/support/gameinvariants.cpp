@@ -8,9 +8,9 @@ std::string gameInvariantViolation(const Game &g)
 {
     if (g.board().size() != 30)
         return "the board does not hold 30 letters";
-    // The board as designed: a blank, the letter and a blank, in this order.
+    // The board as designed: a blank, the letter and a blank, in reading order.
     // Compared without building a text, as this runs after every fuzzed step.
-    constexpr char16_t kBoardOrder[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
+    constexpr char16_t kBoardOrder[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß";
     for (int i = 0; i < 30; ++i) {
         const char16_t expected[] = {u' ', kBoardOrder[i], u' '};
         if (g.board()[i].text != QStringView(expected, 3))

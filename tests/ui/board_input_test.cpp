@@ -49,7 +49,7 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint position, Qt::MouseBut
 // row i % 2.
 QPoint cellPoint(int index, int dx, int dy)
 {
-    return {64 + 1 + (index / 2) * 26 + dx, 288 + 1 + (index % 2) * 23 + dy};
+    return {64 + 1 + (index % 15) * 26 + dx, 288 + 1 + (index / 15) * 23 + dy};
 }
 
 // The mark's navy (0, 0, 128); the focused letter is a shade lighter.
@@ -115,7 +115,7 @@ TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
 {
     open({"Lesebuch"});
     LetterBoard *board = w().letterBoard();
-    const QPoint x = w().letterBoard()->letterRect(17).center();
+    const QPoint x = w().letterBoard()->letterRect(Game::boardIndexOf(u'X')).center();
     // As Qt hands a double-click to a widget: the second press arrives as
     // the double-click event alone.
     sendMouse(board, QEvent::MouseButtonPress, x, Qt::LeftButton);
@@ -126,7 +126,7 @@ TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
     EXPECT_TRUE(shown(DrawingElement::Beam));
 
     // Pressed on one letter and released on another, nothing is guessed.
-    const QPoint q = w().letterBoard()->letterRect(3).center();
+    const QPoint q = w().letterBoard()->letterRect(Game::boardIndexOf(u'Q')).center();
     QTest::mousePress(board, Qt::LeftButton, {}, x);
     QTest::mouseMove(board, q);
     QTest::mouseRelease(board, Qt::LeftButton, {}, q);
@@ -192,7 +192,7 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
     const QImage image = render();
     const qreal ratio = image.devicePixelRatio();
     const QString guessed = QStringLiteral("EXL");
-    const QString order = QStringLiteral("APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß"); // as they are added
+    const QString order = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß"); // as they are read
     for (int i = 0; i < 30; ++i) {
         const QChar letter = order.at(i);
         const QPoint probe = cellPoint(i, 5, 11) * ratio; // beside the letter

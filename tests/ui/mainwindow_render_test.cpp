@@ -151,17 +151,17 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
     // Cells of 26 by 23 pixels inside the one-pixel frame.
     const QRect inner = board->contentsRect();
     EXPECT_EQ(inner, QRect(1, 1, 391, 48));
-    for (int row = 0; row < 30; ++row) {
-        const QRect r = board->letterRect(row);
-        EXPECT_TRUE(inner.contains(r)) << row << " lies outside the board";
-        EXPECT_EQ(r, QRect(1 + (row / 2) * 26, 1 + (row % 2) * 23, 26, 23)) << row;
+    for (int index = 0; index < 30; ++index) {
+        const QRect r = board->letterRect(index);
+        EXPECT_TRUE(inner.contains(r)) << index << " lies outside the board";
+        EXPECT_EQ(r, QRect(1 + (index % 15) * 26, 1 + (index / 15) * 23, 26, 23)) << index;
     }
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(0)), QStringLiteral("A"));
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(14)), QStringLiteral("O"));
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(15)), QStringLiteral("P"));
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(29)), QStringLiteral("ß"));
-    EXPECT_EQ(board->letterText(LetterBoard::gameIndex(0)), QStringLiteral(" A "));
-    EXPECT_EQ(board->letterText(LetterBoard::gameIndex(29)), QStringLiteral(" ß "));
+    EXPECT_EQ(board->spokenLetter(0), QStringLiteral("A"));
+    EXPECT_EQ(board->spokenLetter(14), QStringLiteral("O"));
+    EXPECT_EQ(board->spokenLetter(15), QStringLiteral("P"));
+    EXPECT_EQ(board->spokenLetter(29), QStringLiteral("ß"));
+    EXPECT_EQ(board->letterText(0), QStringLiteral(" A "));
+    EXPECT_EQ(board->letterText(29), QStringLiteral(" ß "));
 }
 
 TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)
