@@ -12,15 +12,15 @@ constexpr int kClientWidth = 3510;
 constexpr int kClientHeight = 3435;
 constexpr double kWindowFontPoints = 8.25; // the window's own font, bold
 
-constexpr std::uint32_t kPaleAqua = rgb(128, 255, 255);
-constexpr std::uint32_t kNavy = rgb(0, 0, 128);
-constexpr std::uint32_t kRed = rgb(255, 0, 0);
-constexpr std::uint32_t kMagenta = rgb(255, 0, 255);
-constexpr std::uint32_t kCyan = rgb(0, 255, 255);
-constexpr std::uint32_t kLightGreen = rgb(128, 255, 128);
-constexpr std::uint32_t kWhite = rgb(255, 255, 255);
-constexpr std::uint32_t kBlack = rgb(0, 0, 0);
-constexpr std::uint32_t kPaleYellow = rgb(255, 255, 224);
+constexpr std::uint32_t kPaleAqua = 0x00FFFF80;   // red 128, green 255, blue 255
+constexpr std::uint32_t kNavy = 0x00800000;       // red 0, green 0, blue 128
+constexpr std::uint32_t kRed = 0x000000FF;        // red 255, green 0, blue 0
+constexpr std::uint32_t kMagenta = 0x00FF00FF;    // red 255, green 0, blue 255
+constexpr std::uint32_t kCyan = 0x00FFFF00;       // red 0, green 255, blue 255
+constexpr std::uint32_t kLightGreen = 0x0080FF80; // red 128, green 255, blue 128
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kBlack = 0x00000000;
+constexpr std::uint32_t kPaleYellow = 0x00E0FFFF; // red 255, green 255, blue 224
 
 constexpr TwipsRect kPanel{120, 120, 3255, 2895}; // "Figur1": the navy panel behind the texts
 constexpr TwipsRect kTick{2400, 2400, 855, 615};  // "Bild1": the tick picture, closes the window

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(GermanText, BoardLettersAreTheThirtyLettersInBothCases)
 {
     const QString board = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß");
