@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #if ZARMEK_HAVE_XCB
-#include <QLibrary>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -19,51 +18,6 @@
 
 #if ZARMEK_HAVE_XCB
 namespace {
-
-// The calls of the X client library that the request needs, taken from the
-// copy the toolkit already runs on. Linked into the game, the library would
-// stand first among the ones the program needs, and the dynamic loader would
-// look in it first for every symbol that any of the program's libraries
-// binds at start.
-struct Xcb
-{
-    decltype(&::xcb_get_setup) getSetup = nullptr;
-    decltype(&::xcb_setup_roots_iterator) setupRootsIterator = nullptr;
-    decltype(&::xcb_intern_atom) internAtom = nullptr;
-    decltype(&::xcb_intern_atom_reply) internAtomReply = nullptr;
-    decltype(&::xcb_get_property) getProperty = nullptr;
-    decltype(&::xcb_get_property_reply) getPropertyReply = nullptr;
-    decltype(&::xcb_get_property_value) getPropertyValue = nullptr;
-    decltype(&::xcb_get_property_value_length) getPropertyValueLength = nullptr;
-    decltype(&::xcb_send_event) sendEvent = nullptr;
-    decltype(&::xcb_flush) flush = nullptr;
-};
-
-// Null when the library or one of its calls is not there.
-const Xcb *xcb()
-{
-    static const std::optional<Xcb> calls = []() -> std::optional<Xcb> {
-        QLibrary library(QStringLiteral("xcb"), 1);
-        Xcb found;
-        bool complete = true;
-        const auto take = [&library, &complete](auto &call, const char *name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
-            complete = complete && call;
-        };
-        take(found.getSetup, "xcb_get_setup");
-        take(found.setupRootsIterator, "xcb_setup_roots_iterator");
-        take(found.internAtom, "xcb_intern_atom");
-        take(found.internAtomReply, "xcb_intern_atom_reply");
-        take(found.getProperty, "xcb_get_property");
-        take(found.getPropertyReply, "xcb_get_property_reply");
-        take(found.getPropertyValue, "xcb_get_property_value");
-        take(found.getPropertyValueLength, "xcb_get_property_value_length");
-        take(found.sendEvent, "xcb_send_event");
-        take(found.flush, "xcb_flush");
-        return complete ? std::optional<Xcb>(found) : std::nullopt;
-    }();
-    return calls ? &*calls : nullptr;
-}
 
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -84,13 +38,13 @@ struct Atoms
     xcb_atom_t extents = XCB_ATOM_NONE;
 };
 
-Atoms internAtoms(const Xcb &x, xcb_connection_t *connection)
+Atoms internAtoms(xcb_connection_t *connection)
 {
-    const auto ask = [&x, connection](const char *name) {
-        return x.internAtom(connection, false, static_cast<std::uint16_t>(strlen(name)), name);
+    const auto ask = [connection](const char *name) {
+        return xcb_intern_atom(connection, false, static_cast<std::uint16_t>(strlen(name)), name);
     };
-    const auto answer = [&x, connection](xcb_intern_atom_cookie_t cookie) {
-        const auto reply = own(x.internAtomReply(connection, cookie, nullptr));
+    const auto answer = [connection](xcb_intern_atom_cookie_t cookie) {
+        const auto reply = own(xcb_intern_atom_reply(connection, cookie, nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     };
     const xcb_intern_atom_cookie_t supportingCheck = ask("_NET_SUPPORTING_WM_CHECK");
@@ -105,38 +59,36 @@ Atoms internAtoms(const Xcb &x, xcb_connection_t *connection)
     return atoms;
 }
 
-xcb_get_property_cookie_t askProperty(const Xcb &x, xcb_connection_t *connection,
-                                      xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
-                                      std::uint32_t longest)
+xcb_get_property_cookie_t askProperty(xcb_connection_t *connection, xcb_window_t window,
+                                      xcb_atom_t name, xcb_atom_t type, std::uint32_t longest)
 {
-    return x.getProperty(connection, false, window, name, type, 0, longest);
+    return xcb_get_property(connection, false, window, name, type, 0, longest);
 }
 
-XcbReply<xcb_get_property_reply_t> property(const Xcb &x, xcb_connection_t *connection,
+XcbReply<xcb_get_property_reply_t> property(xcb_connection_t *connection,
                                             xcb_get_property_cookie_t cookie)
 {
-    return own(x.getPropertyReply(connection, cookie, nullptr));
+    return own(xcb_get_property_reply(connection, cookie, nullptr));
 }
 
 // A window manager runs and says it answers _NET_REQUEST_FRAME_EXTENTS. Both
 // properties of the root window are asked for at once: one round trip.
-bool managerAnswersRequests(const Xcb &x, xcb_connection_t *connection, xcb_window_t root,
-                            const Atoms &atoms)
+bool managerAnswersRequests(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms)
 {
     constexpr std::uint32_t kMostAtoms = 1024;
     const xcb_get_property_cookie_t checkCookie =
-        askProperty(x, connection, root, atoms.supportingCheck, XCB_ATOM_WINDOW, 1);
+        askProperty(connection, root, atoms.supportingCheck, XCB_ATOM_WINDOW, 1);
     const xcb_get_property_cookie_t supportedCookie =
-        askProperty(x, connection, root, atoms.supported, XCB_ATOM_ATOM, kMostAtoms);
-    const auto check = property(x, connection, checkCookie);
-    const auto supported = property(x, connection, supportedCookie);
-    if (!check || check->format != 32 || x.getPropertyValueLength(check.get()) < 4)
+        askProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, kMostAtoms);
+    const auto check = property(connection, checkCookie);
+    const auto supported = property(connection, supportedCookie);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
         return false;
     if (!supported || supported->format != 32)
         return false;
-    const auto *list = static_cast<const xcb_atom_t *>(x.getPropertyValue(supported.get()));
-    const auto count =
-        static_cast<std::size_t>(x.getPropertyValueLength(supported.get())) / sizeof(xcb_atom_t);
+    const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const auto count = static_cast<std::size_t>(xcb_get_property_value_length(supported.get()))
+        / sizeof(xcb_atom_t);
     return std::find(list, list + count, atoms.request) != list + count;
 }
 
@@ -144,13 +96,11 @@ std::optional<QMargins> askWindowManager(QWidget &window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    const Xcb *calls = connection ? xcb() : nullptr;
-    if (!calls)
+    if (!connection)
         return std::nullopt;
-    const Xcb &x = *calls;
-    const xcb_window_t root = x.setupRootsIterator(x.getSetup(connection)).data->root;
-    const Atoms atoms = internAtoms(x, connection);
-    if (!managerAnswersRequests(x, connection, root, atoms))
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const Atoms atoms = internAtoms(connection);
+    if (!managerAnswersRequests(connection, root, atoms))
         return QMargins(); // no window manager: no frame
     const auto id = static_cast<xcb_window_t>(window.winId());
 
@@ -159,10 +109,10 @@ std::optional<QMargins> askWindowManager(QWidget &window)
     message.format = 32;
     message.window = id;
     message.type = atoms.request;
-    x.sendEvent(connection, false, root,
-                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                reinterpret_cast<const char *>(&message));
-    x.flush(connection);
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
 
     // The manager answers by setting the extents on the window, in a few
     // milliseconds; one that does not answer at all costs this long once.
@@ -172,13 +122,12 @@ std::optional<QMargins> askWindowManager(QWidget &window)
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     constexpr std::uint32_t kSides = 4;
     do {
-        const auto reply =
-            property(x, connection,
-                     askProperty(x, connection, id, atoms.extents, XCB_ATOM_CARDINAL, kSides));
+        const auto reply = property(
+            connection, askProperty(connection, id, atoms.extents, XCB_ATOM_CARDINAL, kSides));
         if (reply && reply->format == 32
-            && x.getPropertyValueLength(reply.get()) == kSides * sizeof(std::uint32_t)) {
+            && xcb_get_property_value_length(reply.get()) == kSides * sizeof(std::uint32_t)) {
             // Left, right, top, bottom, in device pixels.
-            const auto *e = static_cast<const std::uint32_t *>(x.getPropertyValue(reply.get()));
+            const auto *e = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
             const qreal ratio = window.devicePixelRatioF();
             const auto logical = [ratio](std::uint32_t pixels) { return qRound(pixels / ratio); };
             return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
