@@ -13,8 +13,11 @@
 using namespace InfoWindowLayout;
 
 InfoWindow::InfoWindow()
+    // An ordinary top-level window without owner, which the main window can
+    // come in front of; a tool window would be kept above it.
     : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
@@ -60,17 +63,24 @@ InfoWindow::InfoWindow()
     m_tick->setAccessibleName(QStringLiteral("Okay"));
     m_tick->setGeometry(toPixels(kTick));
     connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::dismiss);
+
+    m_frame = new WindowFrame(*this);
+    // A frame other than the one asked for (or none asked for at all) is
+    // known once the window maps: it goes to its place by the real one.
+    connect(m_frame, &WindowFrame::frameLearnt, this, &InfoWindow::placeAndFillTexts);
 }
 
 void InfoWindow::open()
 {
     if (!m_shownBefore) {
         // Placed by its outer size before it maps, so it appears where it
-        // stays, also under a window manager that frames it only then.
-        m_frame = WindowFrame::beforeFirstShow(*this);
-        WindowFrame::placeOuterAt(*this, designedPosition(), m_frame);
+        // stays, where the window manager tells its frame beforehand.
+        m_frame->askBeforeFirstShow();
+        m_frame->placeOuterAt(designedPosition());
         m_shownBefore = true;
     }
+    if (isHidden())
+        m_frame->keepOffTaskbar();
     show();
     raise();
     activateWindow();
@@ -87,7 +97,7 @@ QPoint InfoWindow::designedPosition() const
     // Centred across, a quarter of the spare height above; a screen smaller
     // than the window gives a negative place, and it goes there.
     const QRect screenArea = screen()->geometry();
-    const QSize outer = WindowFrame::outerSize(*this, m_frame);
+    const QSize outer = m_frame->outerSize();
     const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
     const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
     return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
@@ -97,7 +107,7 @@ void InfoWindow::placeAndFillTexts()
 {
     // Runs on every paint. Moving to where the window already stands and
     // setting the texts the labels already show cause no further paint.
-    WindowFrame::placeOuterAt(*this, designedPosition(), m_frame);
+    m_frame->placeOuterAt(designedPosition());
     m_canvas->setLabelText(canvasId(Label::Terms), QString::fromUtf16(kTermsText));
     m_canvas->setLabelText(canvasId(Label::Credit), QString::fromUtf16(kCreditText));
 }

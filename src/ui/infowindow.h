@@ -2,14 +2,13 @@
 
 #include "ui/infowindowlayout.h"
 
-#include <QMargins>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class DrawnCanvas;
 class PictureButton;
+class WindowFrame;
 
 // The information window "RYFLABEL": the maker's logo line, the terms of
 // use, credit and contact, the web address, and two ways to close it. It is
@@ -43,8 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The window manager's frame, where it tells it before the first show.
-    std::optional<QMargins> m_frame;
+    WindowFrame *m_frame = nullptr;
     bool m_shownBefore = false;
     DrawnCanvas *m_canvas = nullptr;
     PictureButton *m_tick = nullptr;

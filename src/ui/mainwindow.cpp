@@ -108,6 +108,7 @@ MainWindow::MainWindow(MainWindowServices services)
     setPalette(palette);
     setFont(designFont(kWindowFontPoints));
 
+    m_frame = new WindowFrame(*this);
     buildDrawnElements();
     buildWindowedElements();
     showGameState();
@@ -259,24 +260,38 @@ int MainWindow::canvasId(DrawingElement element) const
 
 void MainWindow::load()
 {
-    // Screen and window in twips, the window with its outer frame: asked
-    // for where a window manager adds it only when the window maps, else as
-    // far as the window system knows it already.
+    // Placed by its outer size: the frame is asked for where a window
+    // manager adds it only when the window maps. Where the manager does not
+    // tell before, the window is placed again once, as soon as it is mapped
+    // and its frame is known, before the player can act.
+    m_frame->askBeforeFirstShow();
+    handle([this] { m_game->startUp(screenAndWindowTwips()); });
+    placeAt(m_game->startPosition());
+    connect(m_frame, &WindowFrame::frameLearnt, this, [this] {
+        if (m_placedByLearntFrame)
+            return;
+        m_placedByLearntFrame = true;
+        placeAt(mainWindowStartPosition(screenAndWindowTwips()));
+    });
+}
+
+ScreenAndWindowTwips MainWindow::screenAndWindowTwips() const
+{
     const QRect screenArea = screen()->geometry();
-    const std::optional<QMargins> frame = WindowFrame::beforeFirstShow(*this);
-    const QSize outer = WindowFrame::outerSize(*this, frame);
+    const QSize outer = m_frame->outerSize();
     ScreenAndWindowTwips sizes;
     sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
     sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
     sizes.windowWidth = static_cast<float>(pixelsToTwips(outer.width()));
     sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
+    return sizes;
+}
 
-    handle([this, sizes] { m_game->startUp(sizes); });
-
-    const TwipsPosition position = m_game->startPosition();
-    const QPoint outerTopLeft = screenArea.topLeft()
+void MainWindow::placeAt(const TwipsPosition &position)
+{
+    const QPoint outerTopLeft = screen()->geometry().topLeft()
         + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top)));
-    WindowFrame::placeOuterAt(*this, outerTopLeft, frame);
+    m_frame->placeOuterAt(outerTopLeft);
 }
 
 void MainWindow::handle(const std::function<void()> &handler)

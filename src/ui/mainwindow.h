@@ -18,6 +18,7 @@ class LetterBoard;
 class MessageBoxService;
 class PictureButton;
 class RandomSource;
+class WindowFrame;
 
 // What the window is built with. Left empty, it uses the toolkit's message
 // boxes, a timer-seeded random source, the current folder and ends the
@@ -80,6 +81,10 @@ private:
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     void openInfoWindow();
     void endProgram();
+    // The screen and the window with its frame as the start position is
+    // worked out from them, and the window's outer frame put there.
+    ScreenAndWindowTwips screenAndWindowTwips() const;
+    void placeAt(const TwipsPosition &position);
 
     std::unique_ptr<MessageBoxService> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees
@@ -88,6 +93,8 @@ private:
     std::unique_ptr<RandomSource> m_ownedRandom;
     std::function<void()> m_endProgram;
     std::unique_ptr<Game> m_game;
+    WindowFrame *m_frame = nullptr;
+    bool m_placedByLearntFrame = false;
 
     DrawnCanvas *m_canvas = nullptr;
     LetterBoard *m_board = nullptr;

@@ -28,9 +28,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own; Xvfb writes its number once it is ready.
+# A display of our own; Xvfb writes its number once it is ready. A screen
+# smaller than the window for the scenarios that want one.
+screen_size=1024x768
+case "$scenario" in small-screen-*) screen_size=320x240 ;; esac
+read -r screen_width screen_height <<<"${screen_size/x/ }"
 exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     display="$(head -n1 "$work/displayfd" 2>/dev/null || true)"
@@ -164,26 +168,90 @@ left_running() {
     grep -lszxF "$run_mark" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|' || true
 }
 
-# A real window manager, which frames a window only when it maps it.
-start_openbox() {
-    command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+# A real window manager of the kind $1, which frames a window only when it
+# maps it; in a home of its own, and without a session bus, so that it
+# starts no helpers of its own.
+start_wm() {
+    local wm="$1"
+    command -v "$wm" >/dev/null || { echo "SKIP: $wm is not installed"; exit 77; }
     mkdir -p "$work/wm-home"
-    HOME="$work/wm-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    local -a command=("$wm")
+    case "$wm" in
+    openbox) command+=(--sm-disable) ;;
+    metacity) command+=(--replace) ;;
+    esac
+    HOME="$work/wm-home" DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 \
+        GSETTINGS_BACKEND=memory "${command[@]}" >"$work/wm.log" 2>&1 &
     helper_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    # twm speaks no EWMH; it marks the root window with colours of its own.
+    local mark=_NET_SUPPORTING_WM_CHECK
+    [ "$wm" = twm ] && mark=_MIT_PRIORITY_COLORS
+    for _ in $(seq 200); do
+        xprop -root "$mark" 2>/dev/null | grep -q "$mark(" && return 0
         sleep 0.05
     done
-    fail "openbox did not start"
+    fail "$wm did not start"
 }
+start_openbox() { start_wm openbox; }
 
 # The outer frame that the window manager put around the window $1, as
-# "left top width height".
+# "left top width height": the client area grown by the frame extents the
+# manager set on it, else the frame window the manager put it in (with
+# that window's border).
 frame_of() {
-    local frame
-    frame="$(xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}')"
+    local extents x y w h
+    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)"
+    if [ -n "$extents" ]; then
+        read -r left right top bottom <<<"$extents"
+        read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4}
+            /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+            END {print x, y, w, h}')"
+        echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+        return
+    fi
+    local frame="$1" parent root
+    for _ in $(seq 10); do
+        parent="$(xwininfo -tree -id "$frame" | awk '/Parent window id/ {print $4}')"
+        root="$(xwininfo -tree -id "$frame" | awk '/Root window id/ {print $4}')"
+        [ "$parent" = "$root" ] && break
+        frame="$parent"
+    done
+    # xwininfo gives the corner outside the border, the size inside it.
     xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+        /Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
+        END {print x, y, w + 2 * b, h + 2 * b}'
+}
+
+# The window that stands for the window $1 among the root window's children:
+# the frame the manager put it in, or itself.
+top_level_of() {
+    local window="$1" parent root
+    for _ in $(seq 10); do
+        parent="$(xwininfo -tree -id "$window" | awk '/Parent window id/ {print $4}')"
+        root="$(xwininfo -tree -id "$window" | awk '/Root window id/ {print $4}')"
+        [ "$parent" = "$root" ] && break
+        window="$parent"
+    done
+    echo $((window))
+}
+# The stacking order of the screen itself, bottom first, as decimal ids of
+# the root window's children (as the X server holds it: not every manager
+# keeps _NET_CLIENT_LIST_STACKING up to date). xwininfo lists the top first.
+stacking() {
+    local id
+    for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}' | tac); do echo $((id)); done
+}
+# The window $1 stands in front of the window $2, within 2 s.
+comes_in_front() {
+    local order front back
+    front="$(top_level_of "$1")"
+    back="$(top_level_of "$2")"
+    for _ in $(seq 40); do
+        order="$(stacking | grep -x -e "$front" -e "$back" | tr '\n' ' ')"
+        [ "$order" = "$back $front " ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # $2 within a pixel of $3; $1 says what it is.
@@ -379,6 +447,72 @@ openbox-desktop)
     # The close box is the last button of the title bar.
     read -r x y w h <<<"$(frame_of "$win")"
     xdotool mousemove $((x + w - 11)) $((y + 10)) click 1
+    expect_exit
+    ;;
+placed-under-* | small-screen-*)
+    # Under a real window manager of each kind, each window's outer frame
+    # stands where the placement rule puts it by the outer size: the main
+    # window a tenth of the free width from the left and a quarter of the
+    # free height from the top, the information window centred across with
+    # a quarter of the free height above it; on a screen smaller than the
+    # window, its corner stays on the screen. Managers that do not tell the
+    # frame before the window maps get it moved once, at once, and never
+    # again.
+    wm="${scenario#placed-under-}"
+    wm="${wm#small-screen-}"
+    start_wm "$wm"
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    # The place of a window in the rule ($1 left, $2 top), its corner kept on
+    # the screen: $3 is the width's divisor.
+    placed_by_rule() {
+        local what="$1" x y w h want_x want_y
+        read -r x y w h <<<"$(frame_of "$2")"
+        want_x=$(((screen_width - w) / $3))
+        want_y=$(((screen_height - h) / 4))
+        [ "$want_x" -lt 0 ] && want_x=0
+        [ "$want_y" -lt 0 ] && want_y=0
+        near "$what's outer left (frame ${w}x$h)" "$x" "$want_x"
+        near "$what's outer top (frame ${w}x$h)" "$y" "$want_y"
+        sleep 0.5
+        [ "$(frame_of "$2")" = "$x $y $w $h" ] || fail "$what moved after it settled"
+    }
+    sleep 0.3
+    placed_by_rule "the main window" "$win" 10
+
+    # The information window: an ordinary window without owner, kept off
+    # the taskbar.
+    click "$win" 24 96
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    sleep 0.3
+    placed_by_rule "the information window" "$info" 2
+    xprop -id "$info" WM_TRANSIENT_FOR | grep -q "not found" \
+        || fail "the information window is owned: $(xprop -id "$info" WM_TRANSIENT_FOR)"
+    xprop -id "$info" _NET_WM_WINDOW_TYPE | grep -q UTILITY && fail "the information window is a tool window"
+    xprop -id "$info" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+        || fail "the information window does not ask to stay off the taskbar"
+    if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
+        # A click on the main window brings it in front of the information
+        # window; the info button brings that back to the front.
+        comes_in_front "$info" "$win" || fail "the information window did not open in front"
+        click "$win" 200 350
+        comes_in_front "$win" "$info" || fail "a click on the main window left it behind the information window"
+        click "$win" 24 96
+        comes_in_front "$info" "$win" || fail "the info button did not bring the information window back to the front"
+        [ "$(window "Programm-Info")" = "$info" ] || fail "a second information window was made"
+    fi
+    # Shown again, it stands where the rule puts it.
+    click "$info" 185 180
+    gone "Programm-Info" || fail "the tick did not close the information window"
+    click "$win" 24 96
+    window "Programm-Info" >/dev/null || fail "the information window did not open again"
+    sleep 0.3
+    placed_by_rule "the information window shown again" "$info" 2
+    click "$info" 185 180
+    gone "Programm-Info" || fail "the tick did not close the information window"
+    click "$win" 24 24
+    answer "Programmende" alt+j
     expect_exit
     ;;
 screen-reader)

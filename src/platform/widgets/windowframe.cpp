@@ -1,19 +1,24 @@
 #include "platform/widgets/windowframe.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 #if ZARMEK_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 #endif
 
 #if ZARMEK_HAVE_XCB
@@ -28,60 +33,70 @@ XcbReply<Reply> own(Reply *reply)
     return XcbReply<Reply>(reply, &std::free);
 }
 
-// The atoms the request needs. All are asked for before the first answer
-// is awaited, so that they cost one round trip to the server, not one each.
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The atoms the frame needs, asked for once; all requests go out before
+// the first answer is awaited, so that they cost one round trip.
 struct Atoms
 {
     xcb_atom_t supportingCheck = XCB_ATOM_NONE;
     xcb_atom_t supported = XCB_ATOM_NONE;
-    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t requestExtents = XCB_ATOM_NONE;
     xcb_atom_t extents = XCB_ATOM_NONE;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
 };
 
-Atoms internAtoms(xcb_connection_t *connection)
+const Atoms &atoms(xcb_connection_t *c)
 {
-    const auto ask = [connection](const char *name) {
-        return xcb_intern_atom(connection, false, static_cast<std::uint16_t>(strlen(name)), name);
-    };
-    const auto answer = [connection](xcb_intern_atom_cookie_t cookie) {
-        const auto reply = own(xcb_intern_atom_reply(connection, cookie, nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
-    const xcb_intern_atom_cookie_t supportingCheck = ask("_NET_SUPPORTING_WM_CHECK");
-    const xcb_intern_atom_cookie_t supported = ask("_NET_SUPPORTED");
-    const xcb_intern_atom_cookie_t request = ask("_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_intern_atom_cookie_t extents = ask("_NET_FRAME_EXTENTS");
-    Atoms atoms;
-    atoms.supportingCheck = answer(supportingCheck);
-    atoms.supported = answer(supported);
-    atoms.request = answer(request);
-    atoms.extents = answer(extents);
-    return atoms;
+    static const Atoms found = [c] {
+        const char *const names[] = {
+            "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+            "_NET_FRAME_EXTENTS",       "_NET_WM_STATE",  "_NET_WM_STATE_SKIP_TASKBAR"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] =
+                xcb_intern_atom(c, false, static_cast<std::uint16_t>(strlen(names[i])), names[i]);
+        xcb_atom_t answers[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const auto reply = own(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            answers[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atoms{answers[0], answers[1], answers[2], answers[3], answers[4], answers[5]};
+    }();
+    return found;
 }
 
-xcb_get_property_cookie_t askProperty(xcb_connection_t *connection, xcb_window_t window,
-                                      xcb_atom_t name, xcb_atom_t type, std::uint32_t longest)
+xcb_window_t rootOf(xcb_connection_t *c)
 {
-    return xcb_get_property(connection, false, window, name, type, 0, longest);
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
-XcbReply<xcb_get_property_reply_t> property(xcb_connection_t *connection,
-                                            xcb_get_property_cookie_t cookie)
+XcbReply<xcb_get_property_reply_t> windowProperty(xcb_connection_t *c, xcb_window_t window,
+                                                  xcb_atom_t name, xcb_atom_t type,
+                                                  std::uint32_t longest)
 {
-    return own(xcb_get_property_reply(connection, cookie, nullptr));
+    return own(xcb_get_property_reply(c, xcb_get_property(c, false, window, name, type, 0, longest),
+                                      nullptr));
 }
 
-// A window manager runs and says it answers _NET_REQUEST_FRAME_EXTENTS. Both
-// properties of the root window are asked for at once: one round trip.
-bool managerAnswersRequests(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms)
+// A window manager runs and says it answers _NET_REQUEST_FRAME_EXTENTS.
+// Both properties of the root window are asked for at once: one round trip.
+bool managerAnswersRequests(xcb_connection_t *c)
 {
+    const Atoms &a = atoms(c);
+    const xcb_window_t root = rootOf(c);
     constexpr std::uint32_t kMostAtoms = 1024;
     const xcb_get_property_cookie_t checkCookie =
-        askProperty(connection, root, atoms.supportingCheck, XCB_ATOM_WINDOW, 1);
+        xcb_get_property(c, false, root, a.supportingCheck, XCB_ATOM_WINDOW, 0, 1);
     const xcb_get_property_cookie_t supportedCookie =
-        askProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, kMostAtoms);
-    const auto check = property(connection, checkCookie);
-    const auto supported = property(connection, supportedCookie);
+        xcb_get_property(c, false, root, a.supported, XCB_ATOM_ATOM, 0, kMostAtoms);
+    const auto check = own(xcb_get_property_reply(c, checkCookie, nullptr));
+    const auto supported = own(xcb_get_property_reply(c, supportedCookie, nullptr));
     if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
         return false;
     if (!supported || supported->format != 32)
@@ -89,49 +104,87 @@ bool managerAnswersRequests(xcb_connection_t *connection, xcb_window_t root, con
     const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
     const auto count = static_cast<std::size_t>(xcb_get_property_value_length(supported.get()))
         / sizeof(xcb_atom_t);
-    return std::find(list, list + count, atoms.request) != list + count;
+    return std::find(list, list + count, a.requestExtents) != list + count;
 }
 
-std::optional<QMargins> askWindowManager(QWidget &window)
+QMargins logical(const QMargins &devicePixels, qreal ratio)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const Atoms atoms = internAtoms(connection);
-    if (!managerAnswersRequests(connection, root, atoms))
-        return QMargins(); // no window manager: no frame
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto l = [ratio](int pixels) { return qRound(pixels / ratio); };
+    return QMargins(l(devicePixels.left()), l(devicePixels.top()), l(devicePixels.right()),
+                    l(devicePixels.bottom()));
+}
 
+// The extents the manager set on the window (left, right, top, bottom, in
+// device pixels), if it set them.
+std::optional<QMargins> extentsOf(xcb_connection_t *c, xcb_window_t window)
+{
+    constexpr std::uint32_t kSides = 4;
+    const auto reply = windowProperty(c, window, atoms(c).extents, XCB_ATOM_CARDINAL, kSides);
+    if (!reply || reply->format != 32
+        || xcb_get_property_value_length(reply.get()) != kSides * sizeof(std::uint32_t))
+        return std::nullopt;
+    const auto *e = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                    static_cast<int>(e[3]));
+}
+
+// The frame window the manager reparented the window into (the one of its
+// ancestors whose parent is the root), measured around the window with
+// the frame's own border; none while the window is the root's child.
+QMargins frameWindowAround(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_window_t frame = window;
+    for (;;) {
+        const auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr));
+        if (!tree || tree->parent == XCB_WINDOW_NONE || tree->parent == tree->root)
+            break;
+        frame = tree->parent;
+    }
+    if (frame == window)
+        return QMargins();
+    const xcb_translate_coordinates_cookie_t offsetCookie =
+        xcb_translate_coordinates(c, window, frame, 0, 0);
+    const xcb_get_geometry_cookie_t frameCookie = xcb_get_geometry(c, frame);
+    const xcb_get_geometry_cookie_t clientCookie = xcb_get_geometry(c, window);
+    const auto offset = own(xcb_translate_coordinates_reply(c, offsetCookie, nullptr));
+    const auto outer = own(xcb_get_geometry_reply(c, frameCookie, nullptr));
+    const auto client = own(xcb_get_geometry_reply(c, clientCookie, nullptr));
+    if (!offset || !outer || !client)
+        return QMargins();
+    // The offset counts from inside the frame's border; the border is part
+    // of the outer frame, on every side.
+    const int border = outer->border_width;
+    const int left = offset->dst_x + border;
+    const int top = offset->dst_y + border;
+    const int right = outer->width + 2 * border - left - client->width;
+    const int bottom = outer->height + 2 * border - top - client->height;
+    return QMargins(left, top, right, bottom);
+}
+
+// Asks the manager for the frame of the still unmapped window. The manager
+// answers by setting the extents on the window, in a few milliseconds; one
+// that says it answers but does not costs this long once.
+std::optional<QMargins> askManager(xcb_connection_t *c, xcb_window_t window)
+{
+    if (!managerAnswersRequests(c))
+        return std::nullopt;
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
-    message.type = atoms.request;
-    xcb_send_event(connection, false, root,
+    message.window = window;
+    message.type = atoms(c).requestExtents;
+    xcb_send_event(c, false, rootOf(c),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    xcb_flush(c);
 
-    // The manager answers by setting the extents on the window, in a few
-    // milliseconds; one that does not answer at all costs this long once.
     using namespace std::chrono_literals;
     constexpr auto kLongestWait = 200ms;
     constexpr auto kPollInterval = 1ms;
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    constexpr std::uint32_t kSides = 4;
     do {
-        const auto reply = property(
-            connection, askProperty(connection, id, atoms.extents, XCB_ATOM_CARDINAL, kSides));
-        if (reply && reply->format == 32
-            && xcb_get_property_value_length(reply.get()) == kSides * sizeof(std::uint32_t)) {
-            // Left, right, top, bottom, in device pixels.
-            const auto *e = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-            const qreal ratio = window.devicePixelRatioF();
-            const auto logical = [ratio](std::uint32_t pixels) { return qRound(pixels / ratio); };
-            return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
-        }
+        if (const std::optional<QMargins> answer = extentsOf(c, window))
+            return answer;
         std::this_thread::sleep_for(kPollInterval);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
@@ -140,29 +193,144 @@ std::optional<QMargins> askWindowManager(QWidget &window)
 } // namespace
 #endif
 
-std::optional<QMargins> WindowFrame::beforeFirstShow(QWidget &window)
+WindowFrame::WindowFrame(QWidget &window)
+    : QObject(&window),
+      m_window(window),
+      m_onX11(QGuiApplication::platformName() == QLatin1String("xcb"))
 {
 #if ZARMEK_HAVE_XCB
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return askWindowManager(window);
+    if (m_onX11 && connection())
+        QCoreApplication::instance()->installNativeEventFilter(this);
 #endif
-    Q_UNUSED(window);
-    return std::nullopt;
 }
 
-QSize WindowFrame::outerSize(const QWidget &window, const std::optional<QMargins> &frame)
+WindowFrame::~WindowFrame()
 {
-    return frame ? window.size().grownBy(*frame) : window.frameGeometry().size();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
 }
 
-void WindowFrame::placeOuterAt(QWidget &window, QPoint outerTopLeft,
-                               const std::optional<QMargins> &frame)
+void WindowFrame::askBeforeFirstShow()
 {
-    if (frame) {
-        const QPoint client = outerTopLeft + QPoint(frame->left(), frame->top());
-        if (window.geometry().topLeft() != client)
-            window.setGeometry(QRect(client, window.size()));
-    } else if (window.pos() != outerTopLeft) {
-        window.move(outerTopLeft);
+#if ZARMEK_HAVE_XCB
+    if (xcb_connection_t *c = m_onX11 ? connection() : nullptr) {
+        const auto id = static_cast<xcb_window_t>(m_window.winId());
+        // A manager that does not answer frames the window only when it maps
+        // it: until then the frame is taken as none.
+        const std::optional<QMargins> answer = askManager(c, id);
+        m_frame = answer ? logical(*answer, m_window.devicePixelRatioF()) : QMargins();
     }
+#endif
+}
+
+QSize WindowFrame::outerSize() const
+{
+    return m_frame ? m_window.size().grownBy(*m_frame) : m_window.frameGeometry().size();
+}
+
+void WindowFrame::placeOuterAt(QPoint outerTopLeft)
+{
+    const QRect screen = m_window.screen()->geometry();
+    outerTopLeft.setX(std::max(outerTopLeft.x(), screen.left()));
+    outerTopLeft.setY(std::max(outerTopLeft.y(), screen.top()));
+    // A window never placed is placed even where it stands already: the
+    // window manager puts a window given no place where it likes, or asks
+    // the player to.
+    const bool placed = m_window.testAttribute(Qt::WA_Moved);
+    if (m_frame) {
+        // The client area inside the frame: the window manager keeps it
+        // where it is asked to be (the toolkit gives it static gravity).
+        const QPoint client = outerTopLeft + QPoint(m_frame->left(), m_frame->top());
+        if (!placed || m_window.geometry().topLeft() != client) {
+            // A hidden window's place reaches the native window only where
+            // it differs from the native window's own; the native window
+            // is told directly, so that a place of 0,0 is given too.
+            if (QWindow *native = m_window.windowHandle(); native && m_window.isHidden())
+                native->setPosition(client);
+            m_window.setGeometry(QRect(client, m_window.size()));
+        }
+    } else if (!placed || m_window.pos() != outerTopLeft) {
+        m_window.move(outerTopLeft);
+    }
+}
+
+void WindowFrame::keepOffTaskbar()
+{
+#if ZARMEK_HAVE_XCB
+    xcb_connection_t *c = m_onX11 ? connection() : nullptr;
+    if (!c)
+        return;
+    // On a window not yet mapped the state is a property that the manager
+    // reads as it maps the window; the toolkit keeps the states it does not
+    // set itself.
+    const auto id = static_cast<xcb_window_t>(m_window.winId());
+    const Atoms &a = atoms(c);
+    constexpr std::uint32_t kMostStates = 64;
+    std::vector<xcb_atom_t> states;
+    if (const auto reply = windowProperty(c, id, a.state, XCB_ATOM_ATOM, kMostStates);
+        reply && reply->format == 32) {
+        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        states.assign(list, list + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    if (std::find(states.begin(), states.end(), a.skipTaskbar) != states.end())
+        return;
+    states.push_back(a.skipTaskbar);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_flush(c);
+#endif
+}
+
+bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+#if ZARMEK_HAVE_XCB
+    if (eventType != "xcb_generic_event_t" || !m_window.internalWinId())
+        return false;
+    const auto id = static_cast<xcb_window_t>(m_window.internalWinId());
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_MAP_NOTIFY:
+        if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == id) {
+            m_mapped = true;
+            learnFrame();
+        }
+        break;
+    case XCB_UNMAP_NOTIFY:
+        if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == id)
+            m_mapped = false;
+        break;
+    case XCB_REPARENT_NOTIFY:
+        if (reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window == id && m_mapped)
+            learnFrame();
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (changed->window == id && m_mapped && changed->atom == atoms(connection()).extents)
+            learnFrame();
+        break;
+    }
+    default: break;
+    }
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+#endif
+    return false;
+}
+
+void WindowFrame::learnFrame()
+{
+#if ZARMEK_HAVE_XCB
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(m_window.internalWinId());
+    const std::optional<QMargins> extents = extentsOf(c, id);
+    const QMargins learnt =
+        logical(extents ? *extents : frameWindowAround(c, id), m_window.devicePixelRatioF());
+    if (m_frame == learnt)
+        return;
+    m_frame = learnt;
+    emit frameLearnt();
+#endif
 }

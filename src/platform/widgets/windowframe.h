@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 
@@ -8,24 +10,57 @@
 
 class QWidget;
 
-// The frame that the window manager puts around a top-level window.
-namespace WindowFrame {
+// The frame that the window manager puts around a top-level window, and
+// the window's place on the screen by that outer frame.
+//
+// On X11 the frame is asked for before the window is first shown, where
+// the manager answers that question; otherwise it is taken as none until
+// the window is mapped. Once mapped, the frame is learnt from the window
+// itself (the extents the manager set on it, else the frame window it was
+// reparented into), and frameLearnt() says when it differs from the one
+// taken so far, so that the window can be placed anew before the player
+// acts. Elsewhere the frame is what the window system tells.
+class WindowFrame final : public QObject, private QAbstractNativeEventFilter
+{
+    Q_OBJECT
 
-// The frame the window will get, asked for before it is first shown, so
-// that it can be placed by its outer size without a visible jump: on X11
-// the window manager is asked for the frame extents of the still unmapped
-// window. Creates the window's native window. None where the window system
-// cannot tell before the window is shown.
-std::optional<QMargins> beforeFirstShow(QWidget &window);
+public:
+    // Belongs to window, and lives as long as it.
+    explicit WindowFrame(QWidget &window);
+    ~WindowFrame() override;
 
-// The window's size with its frame: the frame asked for before the first
-// show where there is one, else as far as the window system knows it.
-QSize outerSize(const QWidget &window, const std::optional<QMargins> &frame);
+    // Before the window is first shown: asks the window manager for the
+    // frame it will put around the window. Creates the native window.
+    void askBeforeFirstShow();
 
-// Puts the window's frame at outerTopLeft: with the frame known the client
-// area goes inside it, otherwise the window system places the frame at the
-// point it is given. Does nothing where the window stands already, so that
-// placing it from a paint causes no further paint.
-void placeOuterAt(QWidget &window, QPoint outerTopLeft, const std::optional<QMargins> &frame);
+    // The window's size with its frame, as far as the frame is known.
+    QSize outerSize() const;
 
-} // namespace WindowFrame
+    // Puts the outer frame's top-left corner at outerTopLeft, or, where that
+    // lies above or left of the screen, as near to it as keeps the corner
+    // (the title bar and its buttons) on the screen. Does nothing where the
+    // window stands already, so that placing it from a paint causes no
+    // further paint.
+    void placeOuterAt(QPoint outerTopLeft);
+
+    // Before each show: no entry in the taskbar, where the manager honours
+    // that wish.
+    void keepOffTaskbar();
+
+    // The frame as known now; none where the window system does not tell.
+    std::optional<QMargins> frame() const { return m_frame; }
+
+signals:
+    // The window was mapped and its frame turned out other than the one
+    // taken so far; outerSize() gives the new size.
+    void frameLearnt();
+
+private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    void learnFrame();
+
+    QWidget &m_window;
+    std::optional<QMargins> m_frame;
+    bool m_onX11 = false;
+    bool m_mapped = false;
+};
