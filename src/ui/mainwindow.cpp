@@ -200,7 +200,6 @@ void MainWindow::buildWindowedElements()
         const QString caption = QString::fromUtf16(design.caption);
         button->setObjectName(QLatin1String(design.designName));
         button->setAccessibleName(caption);
-        button->setToolTip(caption);
         const QPointF topLeft = toPixels(design.topLeft);
         button->setGeometry(
             QRect(topLeft.toPoint(),
