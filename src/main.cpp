@@ -1,14 +1,13 @@
-#include "platform/widgets/sessionbus.h"
+#include "platform/widgets/desktopstart.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    SessionBus::useOnlyARunningBus();
+    DesktopStart start;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Riviridovov"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Riviridovov"));
+    start.toolkitStarted();
 
     MainWindow window;
     window.load();

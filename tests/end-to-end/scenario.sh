@@ -353,16 +353,33 @@ starts-and-quits)
     answer "Programmende" alt+j
     expect_exit
     ;;
-writes-nothing | writes-nothing-with-bus)
+writes-nothing | writes-nothing-with-bus | writes-nothing-without-runtime-folder)
     # A whole session, with every command, in a folder and home of its own
     # that are watched for any file written, created, changed or removed;
-    # once with no session bus at all, once with one.
+    # once with no session bus at all, once with one, and once in a shell
+    # without a runtime folder (as su, ssh and cron give), where the
+    # temporary folder is watched too, and the root and /tmp for a runtime
+    # folder made there. The game prints nothing.
     command -v inotifywait >/dev/null || { echo "SKIP: inotifywait is not installed"; exit 77; }
     [ "$scenario" = writes-nothing-with-bus ] && start_session_bus
+    watched=("$work/home" "$work/play")
+    if [ "$scenario" = writes-nothing-without-runtime-folder ]; then
+        rmdir "$XDG_RUNTIME_DIR"
+        unset XDG_RUNTIME_DIR
+        export TMPDIR="$work/tmp"
+        mkdir "$TMPDIR"
+        watched+=("$TMPDIR")
+        inotifywait -m -e create,moved_to --format '%w%f %e' / /tmp 2>"$work/inotify-root.log" \
+            | grep --line-buffered '/runtime-' >"$work/writes-root.log" &
+        helper_pids+=($!)
+        for _ in $(seq 100); do grep -q "Watches established" "$work/inotify-root.log" && break; sleep 0.05; done
+    else
+        watched+=("$XDG_RUNTIME_DIR")
+    fi
     printf 'Lesebuch\r\nOma\r\n' >"$work/play/ZARMEK.TXT"
     printf 'Opa\r\n' >"$work/play/B.TXT"
     inotifywait -m -r -e modify,close_write,create,delete,moved_to,moved_from,attrib \
-        --format '%w%f %e' "$work/home" "$work/play" "$XDG_RUNTIME_DIR" >"$work/writes.log" \
+        --format '%w%f %e' "${watched[@]}" >"$work/writes.log" \
         2>"$work/inotify.log" &
     watcher=$!
     for _ in $(seq 100); do grep -q "Watches established" "$work/inotify.log" && break; sleep 0.05; done
@@ -399,9 +416,14 @@ writes-nothing | writes-nothing-with-bus)
     [ -z "$left" ] || { echo "the game left running:"; ps -o pid=,args= -p "${left//$'\n'/,}"; }
     if [ -s "$work/writes.log" ]; then
         cat "$work/writes.log"
-        fail "the game wrote to its folder or the home folder"
+        fail "the game wrote to its folder, the home folder or the temporary folder"
+    fi
+    if [ -s "$work/writes-root.log" ]; then
+        cat "$work/writes-root.log"
+        fail "the game made a runtime folder"
     fi
     [ -z "$left" ] || fail "the game left processes running"
+    [ ! -s "$work/game.log" ] || fail "the game printed something"
     ;;
 openbox-desktop)
     # Under a real window manager: each window's frame stands where the

@@ -1,0 +1,80 @@
+#include "platform/widgets/desktopstart.h"
+
+#include "platform/widgets/sessionbus.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+constexpr char kRuntimeFolderVariable[] = "XDG_RUNTIME_DIR";
+constexpr char kTemporaryFolderVariable[] = "TMPDIR";
+// A folder in which no folder can ever be made, by any user.
+constexpr char kNowhereToMakeFolders[] = "/proc/self/fd";
+
+QtMessageHandler previousHandler = nullptr;
+
+void dropRuntimeFolderMessages(QtMsgType type, const QMessageLogContext &context,
+                               const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+DesktopStart::DesktopStart()
+{
+    chooseWindowSystem();
+    SessionBus::useOnlyARunningBus();
+    keepRuntimeFolderUnmade();
+}
+
+DesktopStart::~DesktopStart()
+{
+    putBackTemporaryFolder();
+}
+
+void DesktopStart::toolkitStarted()
+{
+    putBackTemporaryFolder();
+    QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+}
+
+void DesktopStart::chooseWindowSystem()
+{
+    if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv(kPlatformVariable, "xcb");
+}
+
+void DesktopStart::keepRuntimeFolderUnmade()
+{
+    if (m_tmpdirReplaced || !qEnvironmentVariableIsEmpty(kRuntimeFolderVariable))
+        return;
+    if (qEnvironmentVariableIsSet(kTemporaryFolderVariable))
+        m_tmpdir = qgetenv(kTemporaryFolderVariable);
+    qputenv(kTemporaryFolderVariable, kNowhereToMakeFolders);
+    previousHandler = qInstallMessageHandler(dropRuntimeFolderMessages);
+    m_tmpdirReplaced = true;
+}
+
+void DesktopStart::putBackTemporaryFolder()
+{
+    if (!m_tmpdirReplaced)
+        return;
+    if (m_tmpdir)
+        qputenv(kTemporaryFolderVariable, *m_tmpdir);
+    else
+        qunsetenv(kTemporaryFolderVariable);
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    m_tmpdirReplaced = false;
+}

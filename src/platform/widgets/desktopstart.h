@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+// What the game takes from the desktop session it starts in, settled around
+// the toolkit's start: made while the toolkit starts, undone once it has.
+//
+//     DesktopStart start;
+//     QApplication app(argc, argv);
+//     start.toolkitStarted();
+class DesktopStart
+{
+public:
+    // The application id: the desktop entry's name, and on Wayland the
+    // id the compositor ties the window to its entry and icon by.
+    static constexpr char kApplicationId[] = "org.example.Riviridovov";
+    // The application's name: on X11 the class of every window (WM_CLASS),
+    // which the desktop entry names as StartupWMClass.
+    static constexpr char kApplicationName[] = "Riviridovov";
+
+    // Before the toolkit starts: chooses the window system, leaves the
+    // session bus to a running one, and keeps the toolkit from making a
+    // runtime folder.
+    DesktopStart();
+    ~DesktopStart();
+    DesktopStart(const DesktopStart &) = delete;
+    DesktopStart &operator=(const DesktopStart &) = delete;
+
+    // Once the toolkit has started: gives the application its identity and
+    // puts back what was changed only for the toolkit's start.
+    void toolkitStarted();
+
+    // The window system: where a display is named and the player has not
+    // chosen one (QT_QPA_PLATFORM), X11, also on a Wayland desktop (its
+    // X server, XWayland), for there the windows go where they are placed,
+    // keep their size and get message boxes centred on them. A player who
+    // asks for native Wayland gets it.
+    static void chooseWindowSystem();
+
+    // The toolkit looks for a file in the runtime folder as it starts.
+    // Without XDG_RUNTIME_DIR (a shell of su, ssh or cron) it would make a
+    // folder of its own for that below TMPDIR, and say so: while it starts,
+    // TMPDIR names a place where no folder can be made, and the toolkit's
+    // words about the runtime folder are dropped. The game needs no runtime
+    // folder. Nothing is changed where XDG_RUNTIME_DIR is set.
+    void keepRuntimeFolderUnmade();
+    void putBackTemporaryFolder();
+
+private:
+    bool m_tmpdirReplaced = false;
+    std::optional<QByteArray> m_tmpdir; // as it was, if it was set
+};
