@@ -471,6 +471,53 @@ openbox-desktop)
     xdotool mousemove $((x + w - 11)) $((y + 10)) click 1
     expect_exit
     ;;
+user-bus-without-address)
+    # A shell of the login whose environment names no session bus (su, ssh):
+    # the bus of the login, at the runtime folder's "bus" socket, is the one
+    # the game connects to, and none of its own is started.
+    command -v dbus-daemon >/dev/null || { echo "SKIP: dbus-daemon is not installed"; exit 77; }
+    cat >"$work/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$XDG_RUNTIME_DIR/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/bus" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/bus" ] || fail "the login's bus did not start"
+    user_bus="unix:path=$XDG_RUNTIME_DIR/bus"
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    export "$run_mark"
+    start_game
+    export -n "${run_mark%%=*}"
+    win="$(main_window)"
+    connected=""
+    for _ in $(seq 40); do
+        for name in $(dbus-send --bus="$user_bus" --print-reply --dest=org.freedesktop.DBus / \
+            org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"' || true); do
+            pid="$(dbus-send --bus="$user_bus" --print-reply --dest=org.freedesktop.DBus / \
+                org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null \
+                | awk '/uint32/ {print $2}' || true)"
+            [ "$pid" = "$game_pid" ] && connected=yes
+        done
+        [ -n "$connected" ] && break
+        sleep 0.05
+    done
+    [ -n "$connected" ] || fail "the game did not connect to the login's bus"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    left="$(left_running)"
+    [ -z "$left" ] || fail "the game left processes running: $left"
+    ;;
 placed-under-* | small-screen-*)
     # Under a real window manager of each kind, each window's outer frame
     # stands where the placement rule puts it by the outer size: the main

@@ -1,11 +1,16 @@
+#include "platform/widgets/desktopstart.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/qtmessagebox.h"
+#include "platform/widgets/sessionbus.h"
 #include "platform/widgets/units.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -13,7 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -41,6 +51,79 @@ QStringList buttonTexts(QMessageBox *box)
     texts.sort();
     return texts;
 }
+
+// Sets an environment variable (or unsets it, given none) for one test and
+// puts back what it was.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, std::optional<QByteArray> value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_before = qgetenv(name);
+        set(value);
+    }
+    ~ScopedVariable() { set(m_before); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    void set(const std::optional<QByteArray> &value)
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+    const char *m_name;
+    std::optional<QByteArray> m_before;
+};
+
+std::optional<QByteArray> variable(const char *name)
+{
+    return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                           : std::nullopt;
+}
+
+// Every file and folder below path.
+QStringList everythingIn(const QString &path)
+{
+    QStringList found;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+// A listening socket at path, as a running bus has one; closed with it.
+class ListeningSocket
+{
+public:
+    explicit ListeningSocket(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min(sizeof(address.sun_path) - 1, static_cast<std::size_t>(name.size())));
+        m_listening = m_fd >= 0
+            && ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0
+            && ::listen(m_fd, 1) == 0;
+    }
+    ~ListeningSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ListeningSocket(const ListeningSocket &) = delete;
+    ListeningSocket &operator=(const ListeningSocket &) = delete;
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd;
+    bool m_listening = false;
+};
 
 } // namespace
 
@@ -169,4 +252,129 @@ TEST(DrawnCanvas, OnlyAClickableElementOnTopReportsAClick)
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(30, 30)); // the cover lies over it
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(90, 90));
     EXPECT_EQ(clicks, std::vector<int>{buttonId});
+}
+
+TEST(DesktopStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
+{
+    const struct
+    {
+        std::optional<QByteArray> display, waylandDisplay, platform;
+        std::optional<QByteArray> chosen;
+    } cases[] = {
+        // A Wayland desktop with its X server, as GNOME's: X11.
+        {":0", "wayland-0", std::nullopt, "xcb"},
+        {":0", "wayland-0", "", "xcb"},
+        {":1", std::nullopt, std::nullopt, "xcb"},
+        // The player's own choice stands.
+        {":0", "wayland-0", "wayland", "wayland"},
+        {":0", std::nullopt, "offscreen", "offscreen"},
+        // A Wayland desktop without an X server: the toolkit chooses.
+        {std::nullopt, "wayland-0", std::nullopt, std::nullopt},
+        {"", "wayland-0", std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const ScopedVariable display("DISPLAY", c.display);
+        const ScopedVariable wayland("WAYLAND_DISPLAY", c.waylandDisplay);
+        const ScopedVariable platform("QT_QPA_PLATFORM", c.platform);
+        DesktopStart::chooseWindowSystem();
+        EXPECT_EQ(variable("QT_QPA_PLATFORM"), c.chosen)
+            << "DISPLAY " << c.display.value_or("(unset)").constData() << ", QT_QPA_PLATFORM "
+            << c.platform.value_or("(unset)").constData();
+    }
+}
+
+TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
+    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { said << message; });
+    QString runtimeFolder = QStringLiteral("(not asked)");
+    {
+        DesktopStart start;
+        // What the toolkit asks as it starts.
+        runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        qWarning("another message");
+        start.toolkitStarted();
+        EXPECT_EQ(variable("TMPDIR"), QFile::encodeName(temporary.path()))
+            << "the temporary folder is put back once the toolkit has started";
+    }
+    qInstallMessageHandler(before);
+
+    EXPECT_TRUE(runtimeFolder.isEmpty()) << qPrintable(runtimeFolder);
+    EXPECT_EQ(everythingIn(temporary.path()), QStringList());
+    EXPECT_EQ(said, QStringList{QStringLiteral("another message")})
+        << "only the words about the runtime folder are dropped";
+    EXPECT_EQ(variable("XDG_RUNTIME_DIR"), std::nullopt);
+}
+
+TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
+{
+    QTemporaryDir runtimeFolder;
+    ASSERT_TRUE(runtimeFolder.isValid());
+    ASSERT_TRUE(QFile::setPermissions(runtimeFolder.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+    const ScopedVariable tmpdir("TMPDIR", "/var/tmp");
+    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    DesktopStart start;
+    EXPECT_EQ(variable("TMPDIR"), QByteArray("/var/tmp"));
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+              runtimeFolder.path());
+}
+
+TEST(DesktopStart, TheIdentityIsTheDesktopEntrysName)
+{
+    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    DesktopStart start;
+    start.toolkitStarted();
+    // The installed entry is org.example.Riviridovov.desktop; its
+    // StartupWMClass is the windows' class, the application's name.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Riviridovov"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Riviridovov"));
+}
+
+TEST(SessionBus, TheUserBusOfTheLoginIsUsedWhereNoneIsNamedElseNoneIsStarted)
+{
+    QTemporaryDir runtimeFolder;
+    ASSERT_TRUE(runtimeFolder.isValid());
+    const QString busPath = runtimeFolder.filePath(QStringLiteral("bus"));
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+    const auto addressAfterwards = [](std::optional<QByteArray> named) {
+        const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", std::move(named));
+        SessionBus::useOnlyARunningBus();
+        return variable("DBUS_SESSION_BUS_ADDRESS");
+    };
+
+    // No bus of the login: none to connect to, so D-Bus starts none.
+    EXPECT_EQ(addressAfterwards(std::nullopt), QByteArray("disabled:"));
+    // A file that is no socket is no bus.
+    {
+        QFile notABus(busPath);
+        ASSERT_TRUE(notABus.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(addressAfterwards(std::nullopt), QByteArray("disabled:"));
+    ASSERT_TRUE(QFile::remove(busPath));
+    // The login's bus runs: D-Bus finds it there by itself.
+    {
+        const ListeningSocket socket(busPath);
+        ASSERT_TRUE(socket.listening());
+        EXPECT_EQ(addressAfterwards(std::nullopt), std::nullopt);
+    }
+    // A bus named by the session is left as it is, socket or not.
+    EXPECT_EQ(addressAfterwards("unix:path=/run/user/1000/bus"),
+              QByteArray("unix:path=/run/user/1000/bus"));
+    {
+        const ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+        EXPECT_EQ(addressAfterwards(std::nullopt), QByteArray("disabled:"));
+    }
 }
