@@ -471,6 +471,35 @@ openbox-desktop)
     xdotool mousemove $((x + w - 11)) $((y + 10)) click 1
     expect_exit
     ;;
+desktop-identity)
+    # scenario.sh BINARY desktop-identity BUILD_DIR: installed, and started
+    # as its desktop entry starts it, the game's windows carry the class the
+    # entry names (StartupWMClass), so that a dock or taskbar ties them to
+    # the entry and its icon; the entry's name is the application id.
+    start_wm openbox
+    prefix=/opt/riviridovov-identity
+    DESTDIR="$work/root" cmake --install "$3" --prefix "$prefix" >"$work/install.log" 2>&1 \
+        || { cat "$work/install.log"; fail "the install failed"; }
+    entry="$work/root$prefix/share/applications/org.example.Riviridovov.desktop"
+    [ -f "$entry" ] || fail "no desktop entry org.example.Riviridovov.desktop"
+    key() { sed -n "s/^$1=//p" "$entry"; }
+    [ "$(key Icon)" = org.example.Riviridovov ] || fail "the entry's icon is $(key Icon)"
+    [ -n "$(key StartupWMClass)" ] || fail "the entry names no window class"
+    (cd "$work/root$(key Path)" && exec "$work/root$(key Exec)") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    win="$(main_window)"
+    click "$win" 24 96
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    for w in "$win" "$info"; do
+        class="$(xprop -id "$w" WM_CLASS | sed -n 's/.* = "\(.*\)", "\(.*\)"$/\2/p')"
+        [ "$class" = "$(key StartupWMClass)" ] \
+            || fail "a window's class is '$class', the entry names '$(key StartupWMClass)'"
+    done
+    click "$info" 185 180
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 user-bus-without-address)
     # A shell of the login whose environment names no session bus (su, ssh):
     # the bus of the login, at the runtime folder's "bus" socket, is the one

@@ -32,6 +32,10 @@ void dropRuntimeFolderMessages(QtMsgType type, const QMessageLogContext &context
 
 DesktopStart::DesktopStart()
 {
+    // Named before the toolkit starts, so that every window it makes has
+    // the class from the start.
+    QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     chooseWindowSystem();
     SessionBus::useOnlyARunningBus();
     keepRuntimeFolderUnmade();
@@ -45,8 +49,6 @@ DesktopStart::~DesktopStart()
 void DesktopStart::toolkitStarted()
 {
     putBackTemporaryFolder();
-    QGuiApplication::setApplicationName(QString::fromLatin1(kApplicationName));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 }
 
 void DesktopStart::chooseWindowSystem()

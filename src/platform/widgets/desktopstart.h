@@ -20,16 +20,16 @@ public:
     // which the desktop entry names as StartupWMClass.
     static constexpr char kApplicationName[] = "Riviridovov";
 
-    // Before the toolkit starts: chooses the window system, leaves the
-    // session bus to a running one, and keeps the toolkit from making a
-    // runtime folder.
+    // Before the toolkit starts: gives the application its identity,
+    // chooses the window system, leaves the session bus to a running one,
+    // and keeps the toolkit from making a runtime folder.
     DesktopStart();
     ~DesktopStart();
     DesktopStart(const DesktopStart &) = delete;
     DesktopStart &operator=(const DesktopStart &) = delete;
 
-    // Once the toolkit has started: gives the application its identity and
-    // puts back what was changed only for the toolkit's start.
+    // Once the toolkit has started: puts back what was changed only for
+    // the toolkit's start.
     void toolkitStarted();
 
     // The window system: where a display is named and the player has not
