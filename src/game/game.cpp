@@ -46,6 +46,13 @@ QString skippedLinesText(int lines)
         .arg(ListFile::maxWordCharacters);
 }
 
+QString tooLargeText(const QString &name)
+{
+    return QStringLiteral("Datei %1 ist größer als %2 MiB.\r")
+        .arg(quotedName(name))
+        .arg(ListFile::maxFileMebibytes);
+}
+
 QString chooserFailurePrompt(const ListFileContent &content, const QString &name)
 {
     const QString quoted = quotedName(name);
@@ -63,11 +70,7 @@ QString chooserFailurePrompt(const ListFileContent &content, const QString &name
     case ListFileContent::Status::ReadError:
         reason = QStringLiteral("Datei %1 konnte nicht gelesen werden.\r").arg(quoted);
         break;
-    case ListFileContent::Status::TooLarge:
-        reason = QStringLiteral("Datei %1 ist größer als %2 MiB.\r")
-                     .arg(quoted)
-                     .arg(ListFile::maxFileMebibytes);
-        break;
+    case ListFileContent::Status::TooLarge: reason = tooLargeText(name); break;
     case ListFileContent::Status::Read:
         reason = QStringLiteral("Datei %1 enthält keine Wörter.\r").arg(quoted);
         if (content.skippedLines() > 0)
@@ -182,7 +185,12 @@ void Game::loadWordList()
         // Whatever was read before the failure stays; the built-in words
         // are added after it.
         m_wordList.assign(std::move(content.words));
-        tell(GameTexts::kStartupListMissing, GameTexts::kLoadErrorTitle);
+        // A list refused for its size is there: the player is told why it
+        // is not used, in the words the chooser uses.
+        tell(content.status == ListFileContent::Status::TooLarge
+                 ? tooLargeText(kStartupListName) + GameTexts::kUsingBuiltInWords
+                 : GameTexts::kStartupListMissing,
+             GameTexts::kLoadErrorTitle);
         fillWithBuiltInWords();
         return;
     }

@@ -24,6 +24,7 @@ inline const QString kStartOver =
 inline const QString kLoadErrorTitle = QStringLiteral("Ladefehler");
 inline const QString kStartupListMissing =
     QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r");
+inline const QString kUsingBuiltInWords = QStringLiteral("Verwende Standardwörter!\r");
 inline const QString kStartupListEmpty =
     QStringLiteral("Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r");
 

@@ -33,7 +33,8 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
 {
     const QString wordless =
         QStringLiteral("Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r");
-    const QString failed = QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r");
+    const QString tooLarge =
+        QStringLiteral("Datei 'ZARMEK.TXT' ist größer als 16 MiB.\rVerwende Standardwörter!\r");
     const struct
     {
         const char *name;
@@ -53,9 +54,9 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
          box(wordless, QStringLiteral("Ladefehler")), 10},
         {"larger than 16 MiB",
          [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 16 * kMiB + 1); },
-         box(failed, QStringLiteral("Ladefehler")), 10},
+         box(tooLarge, QStringLiteral("Ladefehler")), 10},
         {"8 GB", [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 8192 * kMiB); },
-         box(failed, QStringLiteral("Ladefehler")), 10},
+         box(tooLarge, QStringLiteral("Ladefehler")), 10},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
