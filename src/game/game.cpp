@@ -88,14 +88,16 @@ Game::Game(GameServices services)
       m_folder(std::move(services.workingFolder)),
       m_endProgram(std::move(services.endProgram))
 {
-    m_fileListNames = listFileNames(m_folder);
+    m_fileList = listFileNames(m_folder);
 }
 
 const QStringList &Game::fileListNames() const
 {
-    if (!m_fileListNamesOrdered) {
-        m_fileListNames = inGermanOrder(std::move(m_fileListNames));
-        m_fileListNamesOrdered = true;
+    if (!m_fileListOrdered) {
+        m_fileList = inGermanOrder(std::move(m_fileList));
+        for (const ListFileName &name : m_fileList)
+            m_fileListNames << name.shown;
+        m_fileListOrdered = true;
     }
     return m_fileListNames;
 }
@@ -345,7 +347,8 @@ void Game::chooseList(int index)
 
     // The file is read completely before anything changes, so a file that
     // fails leaves the list, its marks and the running game as they were.
-    ListFileContent content = readListFile(resolveInFolder(m_folder, name));
+    ListFileContent content =
+        readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes));
     if (!content.ok() || content.words.empty()) {
         tell(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
         return;

@@ -2,6 +2,7 @@
 
 #include "game/drawingelement.h"
 #include "game/placement.h"
+#include "words/listfolder.h"
 #include "words/wordlist.h"
 
 #include <QDir>
@@ -56,7 +57,8 @@ public:
     void toggleFileList();
     void newWord();
     void giveHint();
-    // Loads the file list's entry at index as the word list.
+    // Loads the file list's entry at index as the word list, opening the
+    // file by the name the folder holds.
     void chooseList(int index);
 
     // The steps no event is bound to.
@@ -91,10 +93,10 @@ public:
     const std::vector<BoardItem> &board() const { return m_board; }
     // The words with their used marks; never shown.
     const WordList &wordList() const { return m_wordList; }
-    // The file list's names in German order. Read when the game is made,
-    // they are put in order when first asked for: the order matters only
-    // once the list is shown, and working it out loads a collation that
-    // the start-up does without.
+    // The file list's names in German order, as the player sees them (see
+    // shownFileName()). Read when the game is made, they are put in order
+    // when first asked for: the order matters only once the list is shown,
+    // and working it out loads a collation that the start-up does without.
     const QStringList &fileListNames() const;
     bool isFileListShown() const { return m_fileListShown; }
     bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
@@ -134,8 +136,11 @@ private:
 
     std::vector<BoardItem> m_board;
     WordList m_wordList;
+    // The file list's files, with the names they are opened by, and their
+    // shown names in the same order.
+    mutable std::vector<ListFileName> m_fileList;
     mutable QStringList m_fileListNames;
-    mutable bool m_fileListNamesOrdered = false;
+    mutable bool m_fileListOrdered = false;
     bool m_fileListShown = false;
     std::array<bool, kDrawingElementCount> m_shown{};
 

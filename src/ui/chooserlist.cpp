@@ -10,6 +10,9 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A name too long for the list keeps its start and its end (".TXT"),
+    // as in the messages; the item holds the whole name.
+    setTextElideMode(Qt::ElideMiddle);
     setAccessibleName(QStringLiteral("Wörterlisten"));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QListWidget::itemClicked, this,

@@ -718,11 +718,15 @@ private:
 
 ListFileContent readListFile(const QString &path)
 {
+    return readListFileAt(QFile::encodeName(path));
+}
+
+ListFileContent readListFileAt(const QByteArray &native)
+{
 #ifdef Q_OS_UNIX
     // O_NONBLOCK: opening a FIFO must not wait for a writer. The type is
     // checked on the open descriptor, so a file swapped in between cannot
     // slip past the check.
-    const QByteArray native = QFile::encodeName(path);
     FileDescriptor fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
@@ -744,6 +748,7 @@ ListFileContent readListFile(const QString &path)
         }
     });
 #else
+    const QString path = QFile::decodeName(native);
     const QFileInfo info(path);
     if (!info.exists())
         return failure(ListFileContent::Status::Missing);

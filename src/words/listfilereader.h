@@ -2,6 +2,7 @@
 
 #include "words/wordlist.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -54,6 +55,9 @@ constexpr qint64 maxFileMebibytes = maxFileBytes / (1024 * 1024);
 } // namespace ListFile
 
 ListFileContent readListFile(const QString &path);
+// The same for a path given in the file system's own bytes, such as a name
+// that is not valid UTF-8.
+ListFileContent readListFileAt(const QByteArray &nativePath);
 
 // The encoding-aware line splitter behind readListFile, for data already in
 // memory. Feed the bytes in pieces of any size, then finish().

@@ -1,31 +1,77 @@
 #include "words/listfolder.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
-bool namedLikeList(const QString &name)
+
+bool namedLikeList(const QByteArray &name)
 {
-    return name.size() > 4 && name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+    return name.size() > 4 && name.sliced(name.size() - 4).compare(".txt", Qt::CaseInsensitive) == 0
+        && !name.startsWith('.');
 }
+
+constexpr char16_t kReplacementMark = u'\uFFFD';
+
 } // namespace
 
-QStringList listFileNames(const QDir &folder)
+QString shownFileName(const QByteArray &bytes)
 {
-    // Files and links to files; hidden names, folders, FIFOs and devices are
-    // left out by the filter.
-    QStringList names;
-    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
-        if (namedLikeList(name))
-            names.append(name);
+    // Undecodable bytes come out as the replacement mark.
+    QString shown = QString::fromUtf8(bytes);
+    for (QChar &c : shown) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            c = QChar(char16_t(0x2400 + u)); // the Control Pictures block
+        else if (u == 0x7F)
+            c = QChar(u'\u2421');
+        else if ((u >= 0x80 && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+            c = QChar(kReplacementMark);
     }
+    return shown;
+}
+
+std::vector<ListFileName> listFileNames(const QDir &folder)
+{
+    std::vector<ListFileName> names;
+#ifdef Q_OS_UNIX
+    // Read by the folder's own bytes: the toolkit's listing leaves out every
+    // name that is not valid UTF-8, as old archives hold them.
+    const QByteArray path = QFile::encodeName(folder.absolutePath());
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!namedLikeList(name))
+            continue;
+        // Files and links to files; folders, FIFOs and devices are left out.
+        struct stat info = {};
+        if (::stat((path + '/' + name).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        names.push_back({name, shownFileName(name)});
+    }
+    ::closedir(dir);
+#else
+    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
+        const QByteArray bytes = QFile::encodeName(name);
+        if (namedLikeList(bytes))
+            names.push_back({bytes, shownFileName(bytes)});
+    }
+#endif
     return names;
 }
 
-QStringList inGermanOrder(QStringList names)
+std::vector<ListFileName> inGermanOrder(std::vector<ListFileName> names)
 {
     // The collation loads a good deal of ICU's data, worth it only when
     // there is something to order.
@@ -33,20 +79,30 @@ QStringList inGermanOrder(QStringList names)
         return names;
     // German order, as a German reader looks names up: Äpfel beside Apfel,
     // capitals and small letters alike. Names the collation holds equal are
-    // ordered by their code units, so the folder's own listing order never
-    // shows.
+    // ordered by their code units, then their bytes, so the folder's own
+    // listing order never shows.
     QCollator german{QLocale(QLocale::German, QLocale::Germany)};
     german.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&german](const QString &a, const QString &b) {
-        const int order = german.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
+    std::sort(names.begin(), names.end(), [&german](const ListFileName &a, const ListFileName &b) {
+        const int order = german.compare(a.shown, b.shown);
+        if (order != 0)
+            return order < 0;
+        return a.shown != b.shown ? a.shown < b.shown : a.bytes < b.bytes;
     });
     return names;
 }
 
 QStringList listFilesInFolder(const QDir &folder)
 {
-    return inGermanOrder(listFileNames(folder));
+    QStringList shown;
+    for (const ListFileName &name : inGermanOrder(listFileNames(folder)))
+        shown << name.shown;
+    return shown;
+}
+
+QByteArray pathInFolder(const QDir &folder, const QByteArray &name)
+{
+    return QFile::encodeName(folder.absolutePath()) + '/' + name;
 }
 
 QString resolveInFolder(const QDir &folder, const QString &name)
