@@ -333,3 +333,53 @@ TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
         EXPECT_EQ(g.maskedWord().size(), 2 * g.currentWord().size());
     }
 }
+
+namespace {
+// Writes a file whose name is given in the file system's bytes.
+void writeByBytes(const TempFolder &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray path = QFile::encodeName(folder.dir().absolutePath()) + '/' + name;
+    FILE *file = std::fopen(path.constData(), "wb");
+    ASSERT_NE(file, nullptr) << path.constData();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+    std::fclose(file);
+}
+} // namespace
+
+TEST_F(Chooser, ANameThatIsNoUtf8IsListedAndItsOwnFileIsRead)
+{
+    // Two Latin-1 names from an old archive, Käse and Köse, both shown with
+    // a replacement mark for the letter UTF-8 cannot read; a name with a tab
+    // and one with a line feed. Each file holds a word of its own.
+    writeByBytes(folder, "K\xe4se.TXT", "Kaese\r\n");
+    writeByBytes(folder, "K\xf6se.TXT", "Koese\r\n");
+    writeByBytes(folder, "Reiter\tTab.TXT", "Reiter\r\n");
+    writeByBytes(folder, "Zwei\nZeilen.TXT", "Zeilen\r\n");
+    start({"Haus"});
+    EXPECT_EQ(game->fileListNames(),
+              (QStringList{QStringLiteral("K\uFFFDse.TXT"), QStringLiteral("K\uFFFDse.TXT"),
+                           QStringLiteral("Reiter\u2409Tab.TXT"), QStringLiteral("ZARMEK.TXT"),
+                           QStringLiteral("Zwei\u240AZeilen.TXT")}));
+    QStringList read;
+    for (int place : {0, 1, 2, 4}) {
+        game->chooseList(place);
+        ASSERT_EQ(game->wordList().count(), 1) << place;
+        read << game->wordList().text(0);
+    }
+    // The two alike are ordered by their bytes: ä (E4) before ö (F6).
+    EXPECT_EQ(read, (QStringList{"Kaese", "Koese", "Reiter", "Zeilen"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Chooser, AFileOfAnUndecodableNameIsNamedAsShownWhenItFails)
+{
+    writeByBytes(folder, "Leer\xe4.TXT", "123\r\n");
+    start({"Haus"});
+    game->chooseList(0);
+    EXPECT_EQ(messages.shown,
+              (std::vector<FakeMessageBox::Shown>{
+                  box(QStringLiteral("Datei 'Leer\uFFFD.TXT' enthält keine Wörter.\r1 Zeile(n) "
+                                     "mit mehr als 1000 Zeichen oder ohne Wort wurden "
+                                     "übersprungen.\rDie bisherige Wörterliste bleibt erhalten!\r"),
+                      QStringLiteral("Ladefehler"))}));
+}

@@ -38,3 +38,50 @@ TEST(ListFolder, NamesMatchWithoutRegardToCase)
     EXPECT_EQ(resolveInFolder(folder.dir(), QStringLiteral("FEHLT.TXT")),
               folder.path(QStringLiteral("FEHLT.TXT")));
 }
+
+TEST(ListFolder, ANameIsShownWholeOnOneLineWithMarksForWhatCannotBeShown)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"Tiere.TXT", QStringLiteral("Tiere.TXT")},
+        {"\xc3\x84pfel.TXT", QStringLiteral("Äpfel.TXT")},
+        // Latin-1, as old archives hold names: not UTF-8.
+        {"K\xe4se.TXT", QStringLiteral("K\uFFFDse.TXT")},
+        {"\xff\xfe.TXT", QStringLiteral("\uFFFD\uFFFD.TXT")},
+        // Controls as the pictures of their own block.
+        {"a\tb.TXT", QStringLiteral("a\u2409b.TXT")},
+        {"a\nb.TXT", QStringLiteral("a\u240Ab.TXT")},
+        {"a\rb.TXT", QStringLiteral("a\u240Db.TXT")},
+        {"a\x01\x1f\x7f.TXT", QStringLiteral("a\u2401\u241F\u2421.TXT")},
+        // Controls above 127 and the line and paragraph separators, in UTF-8.
+        {"a\xc2\x85\xc2\x9f.TXT", QStringLiteral("a\uFFFD\uFFFD.TXT")},
+        {"a\xe2\x80\xa8"
+         "b\xe2\x80\xa9.TXT",
+         QStringLiteral("a\uFFFDb\uFFFD.TXT")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shownFileName(c.bytes), c.shown) << c.bytes.toHex().constData();
+}
+
+TEST(ListFolder, NamesOfAnyBytesAreListedWithTheBytesTheyAreOpenedBy)
+{
+    TempFolder folder;
+    const QByteArray root = QFile::encodeName(folder.dir().absolutePath());
+    for (const QByteArray &name : {QByteArray("K\xe4se.TXT"), QByteArray("a\nb.txt"),
+                                  QByteArray("Tiere.TXT"), QByteArray(".\xe4.TXT")}) {
+        FILE *file = std::fopen((root + '/' + name).constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    const std::vector<ListFileName> names = inGermanOrder(listFileNames(folder.dir()));
+    EXPECT_EQ(names,
+              (std::vector<ListFileName>{
+                  {"a\nb.txt", QStringLiteral("a\u240Ab.txt")},
+                  {"K\xe4se.TXT", QStringLiteral("K\uFFFDse.TXT")},
+                  {"Tiere.TXT", QStringLiteral("Tiere.TXT")},
+              }));
+    EXPECT_EQ(pathInFolder(folder.dir(), "K\xe4se.TXT"), root + "/K\xe4se.TXT");
+}
