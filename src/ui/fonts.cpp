@@ -2,6 +2,8 @@
 
 #include "platform/widgets/units.h"
 
+#include <QApplication>
+
 QFont designFont(double points, bool bold, bool italic)
 {
     return designFontAtPixels(pointsToPixels(points), bold, italic);
@@ -14,5 +16,13 @@ QFont designFontAtPixels(int pixels, bool bold, bool italic)
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
+    return font;
+}
+
+QFont messageBoxFont()
+{
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -83,7 +83,7 @@ MainWindow::MainWindow(MainWindowServices services)
     MessageBoxService *messages = services.messages;
     if (!messages) {
         m_ownedMessages = std::make_unique<QtMessageBox>(
-            [this]() -> QWidget * { return isVisible() ? this : nullptr; });
+            [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont());
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages =

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -186,6 +188,36 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
     EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
                          QStringLiteral("Programmende")),
               MessageBoxResult::Yes);
+}
+
+TEST(QtMessageBox, TheBoxIsSetInTheFaceItIsGivenWhateverTheSystemsDefault)
+{
+    // A minimal system whose default face resolves to a typewriter face.
+    const QFont systemDefault = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Liberation Mono")));
+    QFont given(QStringLiteral("Liberation Sans"));
+    given.setPointSizeF(9);
+    QtMessageBox boxes([] { return nullptr; }, given);
+    for (const int flags : {0, 292}) {
+        whenBoxOpens(
+            [flags](QMessageBox *box) {
+                QStringList faces;
+                for (QWidget *part : box->findChildren<QWidget *>()) {
+                    if (qobject_cast<QLabel *>(part) || qobject_cast<QAbstractButton *>(part))
+                        faces << QFontInfo(part->font()).family();
+                }
+                EXPECT_FALSE(faces.isEmpty());
+                EXPECT_EQ(faces.filter(QStringLiteral("Liberation Sans")).size(), faces.size())
+                    << qPrintable(faces.join(u','));
+                EXPECT_EQ(buttonTexts(box),
+                          flags ? (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")})
+                                : QStringList{QStringLiteral("OK")});
+            },
+            Qt::Key_Escape);
+        boxes.show(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\r"), MessageBoxFlags::fromInt(flags),
+                   QStringLiteral("Ladefehler"));
+    }
+    QApplication::setFont(systemDefault);
 }
 
 TEST(Units, TwipsAndColoursConvertInOnePlace)

@@ -1,5 +1,9 @@
 #include "uitestsupport.h"
 
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <QToolTip>
 
@@ -20,4 +24,16 @@ TEST_F(WindowTest, RestingThePointerOnAPictureButtonShowsNoTooltip)
             << qPrintable(button->objectName()) << ": " << qPrintable(QToolTip::text());
         QToolTip::hideText();
     }
+}
+
+TEST(MessageBoxFont, IsTheWindowsFaceWhereTheSystemsDefaultIsATypewriterFace)
+{
+    const QFont systemDefault = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    const QFont font = messageBoxFont();
+    QApplication::setFont(systemDefault);
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_FALSE(QFontInfo(font).fixedPitch());
+    EXPECT_FALSE(font.bold());
+    EXPECT_EQ(font.pointSizeF(), 10.0) << "at the size the toolkit sets its texts in";
 }

@@ -71,7 +71,7 @@ TEST(ListFolder, NamesOfAnyBytesAreListedWithTheBytesTheyAreOpenedBy)
     TempFolder folder;
     const QByteArray root = QFile::encodeName(folder.dir().absolutePath());
     for (const QByteArray &name : {QByteArray("K\xe4se.TXT"), QByteArray("a\nb.txt"),
-                                  QByteArray("Tiere.TXT"), QByteArray(".\xe4.TXT")}) {
+                                   QByteArray("Tiere.TXT"), QByteArray(".\xe4.TXT")}) {
         FILE *file = std::fopen((root + '/' + name).constData(), "wb");
         ASSERT_NE(file, nullptr);
         std::fclose(file);

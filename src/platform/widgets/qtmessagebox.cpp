@@ -34,7 +34,8 @@ private:
 
 } // namespace
 
-QtMessageBox::QtMessageBox(std::function<QWidget *()> parent) : m_parent(std::move(parent))
+QtMessageBox::QtMessageBox(std::function<QWidget *()> parent, std::optional<QFont> font)
+    : m_parent(std::move(parent)), m_font(std::move(font))
 {}
 
 QString QtMessageBox::displayText(const QString &prompt)
@@ -50,6 +51,8 @@ MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags
 {
     QWidget *parent = m_parent ? m_parent() : nullptr;
     QMessageBox box(parent);
+    if (m_font)
+        box.setFont(*m_font);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(prompt));

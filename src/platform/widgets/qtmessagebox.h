@@ -2,7 +2,10 @@
 
 #include "platform/core/messageboxservice.h"
 
+#include <QFont>
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -11,8 +14,10 @@ class QWidget;
 class QtMessageBox final : public MessageBoxService
 {
 public:
-    // parent: the window a box belongs to (nullptr while none is shown).
-    explicit QtMessageBox(std::function<QWidget *()> parent);
+    // parent: the window a box belongs to (nullptr while none is shown);
+    // font: the face a box is set in, where it is not the toolkit's.
+    explicit QtMessageBox(std::function<QWidget *()> parent,
+                          std::optional<QFont> font = std::nullopt);
 
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override;
@@ -23,4 +28,5 @@ public:
 
 private:
     std::function<QWidget *()> m_parent;
+    std::optional<QFont> m_font;
 };
