@@ -2,6 +2,8 @@
 
 #include "uitestsupport.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 
 using namespace MainWindowLayout;
@@ -113,4 +115,38 @@ TEST_F(Info, TheGameGoesOnWhileItIsOpen)
     clickAt(w().button(Button::Info), QPoint(16, 16)); // to the front again, no second window
     EXPECT_EQ(w().infoWindow(), info);
     EXPECT_TRUE(info->isVisible());
+}
+
+TEST_F(Info, OpensWithTheTickFocusedWhoseKeysCloseItWhileOtherKeysChangeNothing)
+{
+    open({"Lesebuch"});
+    const struct
+    {
+        Qt::Key key;
+        const char *text;
+        bool closes;
+    } keys[] = {
+        {Qt::Key_Escape, "", true}, {Qt::Key_Return, "\r", true}, {Qt::Key_Enter, "\r", true},
+        {Qt::Key_Space, " ", true}, {Qt::Key_E, "e", false},      {Qt::Key_X, "x", false},
+        {Qt::Key_Tab, "\t", false}, {Qt::Key_Backtab, "", false},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+        InfoWindow *info = openInfo();
+        ASSERT_NE(info, nullptr);
+        // Shown, first or again, it has the tick focused: keys go there.
+        // (The offscreen platform activates a window shown again only
+        // where it was not the focus window already.)
+        EXPECT_EQ(info->focusWidget(), info->tick());
+        type(info->tick(), k.key, QString::fromLatin1(k.text));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(info->isVisible(), !k.closes);
+        if (!k.closes) {
+            EXPECT_EQ(info->focusWidget(), info->tick()) << "the tick is its one stop";
+        }
+        // Keys on the information window are no guesses.
+        EXPECT_EQ(w().game().missCount(), 0);
+        EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ _ _ _ _ _ _ _"));
+        info->dismiss();
+    }
 }
