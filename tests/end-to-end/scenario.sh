@@ -600,15 +600,20 @@ placed-under-* | small-screen-*)
         comes_in_front "$info" "$win" || fail "the info button did not bring the information window back to the front"
         [ "$(window "Programm-Info")" = "$info" ] || fail "a second information window was made"
     fi
-    # Shown again, it stands where the rule puts it.
+    # Shown again, it stands where the rule puts it, and takes the keys at
+    # once (twm gives the keys to the window under the pointer).
     click "$info" 185 180
     gone "Programm-Info" || fail "the tick did not close the information window"
     click "$win" 24 96
     window "Programm-Info" >/dev/null || fail "the information window did not open again"
     sleep 0.3
     placed_by_rule "the information window shown again" "$info" 2
-    click "$info" 185 180
-    gone "Programm-Info" || fail "the tick did not close the information window"
+    if [ "$wm" = twm ]; then
+        click "$info" 185 180
+    else
+        xdotool key Escape
+    fi
+    gone "Programm-Info" || fail "the information window did not close"
     click "$win" 24 24
     answer "Programmende" alt+j
     expect_exit
