@@ -1,5 +1,7 @@
 #include "platform/core/randomsource.h"
 
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,4 +67,32 @@ TEST(TimerSeededRandom, SecondsSinceMidnightIsWithinADay)
     const double s = secondsSinceMidnight();
     EXPECT_GE(s, 0.0);
     EXPECT_LT(s, 86400.0);
+}
+
+TEST(TimerSeededRandom, TheFractionOfASecondChangesTheNumbers)
+{
+    // Two starts within the same second draw different words.
+    TimerSeededRandom a;
+    TimerSeededRandom b;
+    a.seed(43200.25);
+    b.seed(43200.75);
+    bool differ = false;
+    for (int i = 0; i < 10; ++i)
+        differ |= a.next() != b.next();
+    EXPECT_TRUE(differ);
+}
+
+TEST(TimerSeededRandom, SecondsSinceMidnightKeepTheFractionOfTheSecond)
+{
+    const auto clock = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const double before = clock();
+        const double s = secondsSinceMidnight();
+        const double after = clock();
+        if (after < before)
+            continue; // midnight passed
+        EXPECT_GE(s, before);
+        EXPECT_LE(s, after);
+        return;
+    }
 }
