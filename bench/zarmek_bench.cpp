@@ -1,8 +1,8 @@
 // Micro-benchmarks of the game's hot paths. Ratios against a baseline are
 // measured in one run, so the machine's speed cancels out.
 #include "game/game.h"
-#include "platform/messageboxservice.h"
-#include "platform/randomsource.h"
+#include "platform/core/messageboxservice.h"
+#include "platform/core/randomsource.h"
 #include "ui/mainwindow.h"
 #include "words/listfilereader.h"
 #include "words/wordlist.h"
@@ -63,7 +63,7 @@ std::unique_ptr<QTemporaryDir> folderWithWord(const QByteArray &word)
     return folder;
 }
 
-void BM_LoadWordList(benchmark::State &state)
+void BM_LoadWordListFromFile(benchmark::State &state)
 {
     const QString path = fullListPath();
     for (auto _ : state) {
@@ -73,7 +73,7 @@ void BM_LoadWordList(benchmark::State &state)
         benchmark::DoNotOptimize(list.count());
     }
 }
-BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWordListFromFile)->Unit(benchmark::kMillisecond);
 
 // A file just under the size limit that a player could still choose: made
 // of one kind of line, none of them a word.
@@ -170,10 +170,10 @@ void BM_Guess(benchmark::State &state)
     boxes.recording = false;
     TimerSeededRandom random;
     Game game(GameServices{boxes, random, QDir(folder->path()), {}});
-    game.Form_Load({});
+    game.startUp({});
     const int f = Game::boardIndexOf(u'F'); // a hit that leaves the game open
     for (auto _ : state) {
-        game.Liste1_Click(f);
+        game.guessLetter(f);
         benchmark::DoNotOptimize(game.maskedWord().constData());
     }
 }

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     boxes.questionAnswer = MessageBoxResult::No;
     ScriptedRandom random(size);
     Game game(GameServices{boxes, random, QDir(folder().path()), [] { std::abort(); }});
-    game.Form_Load({});
+    game.startUp({});
     if (const std::string violation = gameInvariantViolation(game); !violation.empty()) {
         std::fprintf(stderr, "after start-up: %s\n", violation.c_str());
         std::abort();
@@ -75,17 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const auto *step = separator == end ? end : separator + 1; step < end; ++step) {
         const std::uint8_t b = *step;
         if (b < 200)
-            game.Liste1_Click(b % 32 - 1);
+            game.guessLetter(b % 32 - 1);
         else if (b < 215)
-            game.Bild5_Click();
+            game.giveHint();
         else if (b < 230)
-            game.Bild4_Click();
+            game.newWord();
         else if (b < 240)
-            game.Bild1_Click();
+            game.askToQuit();
         else if (b < 248)
-            game.Bild3_Click();
+            game.toggleFileList();
         else
-            game.Datei1_Click(b - 248);
+            game.chooseList(b - 248);
         if (const std::string violation = gameInvariantViolation(game); !violation.empty()) {
             std::fprintf(stderr, "after step %td: %s\n", step - data, violation.c_str());
             std::abort();

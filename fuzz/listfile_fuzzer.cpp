@@ -2,8 +2,8 @@
 // input chooses. The reader takes short cuts for speed; its words and its
 // count of skipped lines must be those of the reading rules applied
 // plainly, line by line, as below, and the pieces never change the result.
-#include "platform/germantext.h"
-#include "platform/listfiledecoder.h"
+#include "platform/core/germantext.h"
+#include "platform/core/listfiledecoder.h"
 #include "words/listfilereader.h"
 
 #include <QByteArrayView>

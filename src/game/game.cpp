@@ -1,14 +1,16 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
-#include "platform/germantext.h"
-#include "platform/messageboxservice.h"
-#include "platform/randomsource.h"
+#include "platform/core/boardletters.h"
+#include "platform/core/germantext.h"
+#include "platform/core/messageboxservice.h"
+#include "platform/core/randomsource.h"
 #include "words/builtinwords.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -83,16 +85,22 @@ Game::Game(GameServices services)
       m_folder(std::move(services.workingFolder)),
       m_endProgram(std::move(services.endProgram))
 {
-    m_Datei1 = listFileNames(m_folder);
+    m_fileListNames = listFileNames(m_folder);
 }
 
-const QStringList &Game::datei1() const
+const QStringList &Game::fileListNames() const
 {
-    if (!m_Datei1Ordered) {
-        m_Datei1 = inGermanOrder(std::move(m_Datei1));
-        m_Datei1Ordered = true;
+    if (!m_fileListNamesOrdered) {
+        m_fileListNames = inGermanOrder(std::move(m_fileListNames));
+        m_fileListNamesOrdered = true;
     }
-    return m_Datei1;
+    return m_fileListNames;
+}
+
+void Game::raise(int &tally)
+{
+    if (tally < std::numeric_limits<int>::max())
+        ++tally;
 }
 
 void Game::tell(const QString &prompt, const QString &title)
@@ -102,36 +110,35 @@ void Game::tell(const QString &prompt, const QString &title)
 
 int Game::boardIndexOf(QChar letter)
 {
-    const qsizetype i = boardLetterOrder().indexOf(letter);
-    return static_cast<int>(i);
+    return static_cast<int>(boardLetters().indexOf(letter));
 }
 
 // --- start-up and setup ----------------------------------------------------
 
-void Game::Form_Load(const ScreenAndWindowTwips &sizes)
+void Game::startUp(const ScreenAndWindowTwips &sizes)
 {
     m_startPosition = mainWindowStartPosition(sizes);
     m_random.seed(secondsSinceMidnight());
-    LoadWordList();
-    DrawWord();
-    NewGame();
+    loadWordList();
+    drawWord();
+    setUpGame();
 }
 
-void Game::NewGame()
+void Game::setUpGame()
 {
-    m_Liste1.clear();
-    for (const QChar letter : boardLetterOrder())
-        m_Liste1.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
+    m_board.clear();
+    for (const QChar letter : boardLetters())
+        m_board.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
 
     // A character that is no board letter cannot be guessed, so it is shown
     // open from the start; otherwise such a word could never be won.
-    m_MaskedWord.clear();
-    for (const QStringView c : german::characters(m_CurrentWord)) {
-        m_MaskedWord.append(QLatin1Char(' '));
+    m_maskedWord.clear();
+    for (const QStringView c : german::characters(m_currentWord)) {
+        m_maskedWord.append(QLatin1Char(' '));
         if (german::isBoardLetter(c))
-            m_MaskedWord.append(kHiddenMark);
+            m_maskedWord.append(kHiddenMark);
         else
-            m_MaskedWord.append(c);
+            m_maskedWord.append(c);
     }
 
     // The gallows figure, then the win figure: the drawing area is empty.
@@ -140,8 +147,8 @@ void Game::NewGame()
         setShown(e, false);
     for (const DrawingElement e : kWinFigure)
         setShown(e, false);
-    m_MissCount = 0;
-    m_Bezeichnung2.clear();
+    m_missCount = 0;
+    m_solution.clear();
 }
 
 // --- word list ---------------------------------------------------------------
@@ -149,7 +156,7 @@ void Game::NewGame()
 void Game::fillWithBuiltInWords()
 {
     for (const QString &word : builtInWords())
-        m_Liste2.add(word);
+        m_wordList.add(word);
 }
 
 void Game::tellAboutSkippedLines(const ListFileContent &content, const QString &fileName)
@@ -167,14 +174,14 @@ void Game::tellAboutSkippedLines(const ListFileContent &content, const QString &
         tell(prompt, GameTexts::kListTitle);
 }
 
-void Game::LoadWordList()
+void Game::loadWordList()
 {
-    m_Liste2.clear();
+    m_wordList.clear();
     ListFileContent content = readListFile(resolveInFolder(m_folder, kStartupListName));
     if (!content.ok()) {
         // Whatever was read before the failure stays; the built-in words
         // are added after it.
-        m_Liste2.assign(std::move(content.words));
+        m_wordList.assign(std::move(content.words));
         tell(GameTexts::kStartupListMissing, GameTexts::kLoadErrorTitle);
         fillWithBuiltInWords();
         return;
@@ -184,46 +191,46 @@ void Game::LoadWordList()
         fillWithBuiltInWords();
         return;
     }
-    m_Liste2.assign(std::move(content.words));
+    m_wordList.assign(std::move(content.words));
     tellAboutSkippedLines(content, kStartupListName);
 }
 
-void Game::DrawWord()
+void Game::drawWord()
 {
     // Every way of filling the list leaves at least one entry; this keeps a
     // draw from an empty list from ever spinning.
-    if (m_Liste2.count() == 0)
+    if (m_wordList.count() == 0)
         fillWithBuiltInWords();
 
-    if (m_Liste2.markedCount() == m_Liste2.count()) {
+    if (m_wordList.markedCount() == m_wordList.count()) {
         tell(GameTexts::kStartOver, GameTexts::kListTitle);
-        m_Liste2.clearMarks();
+        m_wordList.clearMarks();
     }
-    const int k = m_Liste2.drawUnmarked(m_random);
-    m_CurrentWord = m_Liste2.text(k);
-    m_Liste2.setMarked(k, true);
+    const int k = m_wordList.drawUnmarked(m_random);
+    m_currentWord = m_wordList.text(k);
+    m_wordList.setMarked(k, true);
 }
 
 // --- letter guess ------------------------------------------------------------
 
 std::vector<Game::WordCharacter> Game::wordCharacters() const
 {
-    // Each character of the word stands in MaskedWord after a blank, as
+    // Each character of the word stands in the masked word after a blank, as
     // itself or, a board letter only, as the one-unit hidden mark; so every
     // character before it takes its own length plus one there.
-    const std::vector<QStringView> characters = german::characters(m_CurrentWord);
+    const std::vector<QStringView> characters = german::characters(m_currentWord);
     std::vector<WordCharacter> result;
     result.reserve(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const QStringView c = characters[i];
         const qsizetype maskedAt =
-            (c.data() - m_CurrentWord.constData()) + static_cast<qsizetype>(i) + 1;
+            (c.data() - m_currentWord.constData()) + static_cast<qsizetype>(i) + 1;
         // Only a board letter can be hidden: an underscore of the word itself
-        // is shown open, although it looks like the mask. Where MaskedWord
+        // is shown open, although it looks like the mask. Where the masked word
         // is still too short for the word (a new word drawn, not yet set
         // up), the character counts as hidden rather than read past the end.
         const bool hidden = german::isBoardLetter(c)
-            && (maskedAt >= m_MaskedWord.size() || m_MaskedWord.at(maskedAt) == kHiddenMark);
+            && (maskedAt >= m_maskedWord.size() || m_maskedWord.at(maskedAt) == kHiddenMark);
         result.push_back(WordCharacter{c, maskedAt, hidden});
     }
     return result;
@@ -238,7 +245,7 @@ Game::Uncovering Game::uncover(QChar letter)
     bool hiddenLeft = false;
     for (const WordCharacter &c : wordCharacters()) {
         if (german::isLetterIgnoringCase(c.text, letter)) {
-            m_MaskedWord[c.maskedAt] = c.text.front();
+            m_maskedWord[c.maskedAt] = c.text.front();
             hit = true;
         } else {
             hiddenLeft = hiddenLeft || c.hidden;
@@ -247,12 +254,12 @@ Game::Uncovering Game::uncover(QChar letter)
     return {hit, !hiddenLeft};
 }
 
-void Game::Liste1_Click(int index)
+void Game::guessLetter(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_Liste1.size()))
+    if (index < 0 || index >= static_cast<int>(m_board.size()))
         return; // a click beside the items names no letter
 
-    BoardItem &item = m_Liste1[index];
+    BoardItem &item = m_board[index];
     item.marked = true;
     const QChar letter = item.text.at(1);
 
@@ -260,16 +267,16 @@ void Game::Liste1_Click(int index)
     // the masked word.
     const Uncovering uncovered = uncover(letter);
     if (!uncovered.hit) {
-        ++m_MissCount;
-        setShown(kMissStages[m_MissCount - 1], true);
-        if (m_MissCount < kLossLimit)
+        ++m_missCount;
+        setShown(kMissStages[m_missCount - 1], true);
+        if (m_missCount < kLossLimit)
             return;
-        m_Bezeichnung2 = m_CurrentWord;
-        m_Bezeichnung9 = german::raisedTally(m_Bezeichnung9);
+        m_solution = m_currentWord;
+        raise(m_lostTally);
         tell(GameTexts::kLost, GameTexts::kGameTitle);
         // The lost game ends here: its letter is not carried into the game
         // that the new-word command has just set up.
-        Bild4_Click();
+        newWord();
         return;
     }
 
@@ -278,17 +285,17 @@ void Game::Liste1_Click(int index)
 
     for (const DrawingElement e : kWinFigure)
         setShown(e, true);
-    m_Bezeichnung8 = german::raisedTally(m_Bezeichnung8);
+    raise(m_wonTally);
     tell(GameTexts::kWon, GameTexts::kGameTitle);
-    DrawWord();
-    NewGame();
+    drawWord();
+    setUpGame();
 }
 
 // --- commands ----------------------------------------------------------------
 
-void Game::Bild5_Click()
+void Game::giveHint()
 {
-    const std::vector<QStringView> characters = german::characters(m_CurrentWord);
+    const std::vector<QStringView> characters = german::characters(m_currentWord);
     const int length = static_cast<int>(characters.size());
     if (length == 0)
         return;
@@ -296,17 +303,17 @@ void Game::Bild5_Click()
     tell(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
              + QLatin1Char('\r'),
          GameTexts::kHintTitle);
-    m_Bezeichnung10 = german::raisedTally(m_Bezeichnung10);
+    raise(m_hintTally);
 }
 
-void Game::Bild4_Click()
+void Game::newWord()
 {
-    DrawWord();
-    NewGame();
+    drawWord();
+    setUpGame();
     tell(GameTexts::kNewWord, GameTexts::kWindowTitle);
 }
 
-void Game::Bild1_Click()
+void Game::askToQuit()
 {
     const MessageBoxResult answer =
         m_messages.show(GameTexts::kQuitQuestion, kQuitQuestionFlags, GameTexts::kQuitTitle);
@@ -316,14 +323,14 @@ void Game::Bild1_Click()
 
 // --- list chooser --------------------------------------------------------------
 
-void Game::Bild3_Click()
+void Game::toggleFileList()
 {
-    m_Datei1Visible = !m_Datei1Visible;
+    m_fileListShown = !m_fileListShown;
 }
 
-void Game::Datei1_Click(int index)
+void Game::chooseList(int index)
 {
-    const QStringList &names = datei1();
+    const QStringList &names = fileListNames();
     if (index < 0 || index >= names.size())
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
@@ -335,9 +342,9 @@ void Game::Datei1_Click(int index)
         tell(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
         return;
     }
-    m_Liste2.assign(std::move(content.words));
-    m_Datei1Visible = false;
+    m_wordList.assign(std::move(content.words));
+    m_fileListShown = false;
     tellAboutSkippedLines(content, name);
-    DrawWord();
-    NewGame();
+    drawWord();
+    setUpGame();
 }

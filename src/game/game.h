@@ -19,6 +19,7 @@ struct ListFileContent;
 
 // One item of the letter board: its text (a blank, the letter, a blank)
 // and its mark, set once the letter has been guessed in the running game.
+// The board holds its items in reading order, A-O then P-ß.
 struct BoardItem
 {
     QString text;
@@ -40,39 +41,42 @@ struct GameServices
 class Game
 {
 public:
-    static constexpr int kLossLimit = 10;
-    static constexpr int kBoardSize = 30;
-    // The board's letters in the order they are added: filled column by
-    // column, two to a column, they read A-O above P-ß.
-    static constexpr char16_t kBoardLetters[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
-    static QStringView boardLetterOrder() { return {kBoardLetters, kBoardSize}; }
     static constexpr QLatin1StringView kStartupListName{"ZARMEK.TXT"};
 
     // Reads the chooser's file names from the working folder, once.
     explicit Game(GameServices services);
 
-    // Event handlers.
-    void Form_Load(const ScreenAndWindowTwips &sizes);
-    void Liste1_Click(int index);
-    void Bild1_Click(); // quit question
-    void Bild3_Click(); // show or hide the list chooser
-    void Bild4_Click(); // new word
-    void Bild5_Click(); // hint
-    void Datei1_Click(int index);
+    // What the window's events do.
+    // Start-up: places the window, seeds the random source, loads the
+    // words, draws the first one and sets up the first game.
+    void startUp(const ScreenAndWindowTwips &sizes);
+    // One guess: the board letter at index.
+    void guessLetter(int index);
+    void askToQuit();
+    void toggleFileList();
+    void newWord();
+    void giveHint();
+    // Loads the file list's entry at index as the word list.
+    void chooseList(int index);
 
-    // Routines no event is bound to.
-    void LoadWordList();
-    void DrawWord();
-    void NewGame();
+    // The steps no event is bound to.
+    // Fills the word list from ZARMEK.TXT, or with the built-in words.
+    void loadWordList();
+    // Draws an unused word, starting the list over when all are used.
+    void drawWord();
+    // Refills the board, masks the word, empties the drawing and the
+    // solution field.
+    void setUpGame();
 
-    // The board index of a board letter (capital, or ß), or -1.
+    // The board index of a board letter (capital, or ß), or -1: its place
+    // in reading order, A-O then P-ß.
     static int boardIndexOf(QChar letter);
 
-    const QString &currentWord() const { return m_CurrentWord; }
-    const QString &maskedWord() const { return m_MaskedWord; }
-    int missCount() const { return m_MissCount; }
+    const QString &currentWord() const { return m_currentWord; }
+    const QString &maskedWord() const { return m_maskedWord; }
+    int missCount() const { return m_missCount; }
     // One character of the word as the player sees it (a grapheme cluster:
-    // a letter with its accents, an emoji), with the place in MaskedWord
+    // a letter with its accents, an emoji), with the place in the masked word
     // that shows it or its hidden mark.
     struct WordCharacter
     {
@@ -80,25 +84,28 @@ public:
         qsizetype maskedAt = 0;
         bool hidden = false;
     };
-    // Worked out afresh from the word and MaskedWord on every call.
+    // Worked out afresh from the word and the masked word on every call.
     std::vector<WordCharacter> wordCharacters() const;
 
-    const std::vector<BoardItem> &liste1() const { return m_Liste1; }
-    const WordList &liste2() const { return m_Liste2; }
-    // The chooser's file names in German order. Read when the game is made,
+    // The letter board's thirty letters with their marks.
+    const std::vector<BoardItem> &board() const { return m_board; }
+    // The words with their used marks; never shown.
+    const WordList &wordList() const { return m_wordList; }
+    // The file list's names in German order. Read when the game is made,
     // they are put in order when first asked for: the order matters only
     // once the list is shown, and working it out loads a collation that
     // the start-up does without.
-    const QStringList &datei1() const;
-    bool isDatei1Visible() const { return m_Datei1Visible; }
+    const QStringList &fileListNames() const;
+    bool isFileListShown() const { return m_fileListShown; }
     bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
 
-    // The masked word field shows the masked word unchanged.
-    const QString &bezeichnung1() const { return m_MaskedWord; }
-    const QString &bezeichnung2() const { return m_Bezeichnung2; }   // solution
-    const QString &bezeichnung8() const { return m_Bezeichnung8; }   // won
-    const QString &bezeichnung9() const { return m_Bezeichnung9; }   // lost
-    const QString &bezeichnung10() const { return m_Bezeichnung10; } // hints
+    // The word shown after a loss, until the next game is set up.
+    const QString &solution() const { return m_solution; }
+    // Games won and lost and hints taken in this run; each stops at the
+    // largest int rather than overflow.
+    int wonTally() const { return m_wonTally; }
+    int lostTally() const { return m_lostTally; }
+    int hintTally() const { return m_hintTally; }
 
     TwipsPosition startPosition() const { return m_startPosition; }
 
@@ -114,29 +121,28 @@ private:
     void fillWithBuiltInWords();
     void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
     void tell(const QString &prompt, const QString &title);
+    static void raise(int &tally);
 
     MessageBoxService &m_messages;
     RandomSource &m_random;
     QDir m_folder;
     std::function<void()> m_endProgram;
 
-    QString m_CurrentWord;
-    QString m_MaskedWord;
-    int m_MissCount = 0;
+    QString m_currentWord;
+    QString m_maskedWord;
+    int m_missCount = 0;
 
-    std::vector<BoardItem> m_Liste1;
-    WordList m_Liste2;
-    mutable QStringList m_Datei1;
-    mutable bool m_Datei1Ordered = false;
-    bool m_Datei1Visible = false;
+    std::vector<BoardItem> m_board;
+    WordList m_wordList;
+    mutable QStringList m_fileListNames;
+    mutable bool m_fileListNamesOrdered = false;
+    bool m_fileListShown = false;
     std::array<bool, kDrawingElementCount> m_shown{};
 
-    QString m_Bezeichnung2;
-    QString m_Bezeichnung8 = QStringLiteral("0");
-    QString m_Bezeichnung9 = QStringLiteral("0");
-    QString m_Bezeichnung10 = QStringLiteral("0");
+    QString m_solution;
+    int m_wonTally = 0;
+    int m_lostTally = 0;
+    int m_hintTally = 0;
 
     TwipsPosition m_startPosition;
 };
-
-static_assert(std::size(Game::kBoardLetters) == Game::kBoardSize + 1, "thirty board letters");

@@ -1,6 +1,6 @@
 #include "ui/fonts.h"
 
-#include "platform/units.h"
+#include "platform/widgets/units.h"
 
 QFont designFont(double points, bool bold, bool italic)
 {

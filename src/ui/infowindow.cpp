@@ -1,8 +1,8 @@
 #include "ui/infowindow.h"
 
-#include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
-#include "platform/windowframe.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/windowframe.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 
@@ -45,21 +45,21 @@ InfoWindow::InfoWindow()
         label.text = QString::fromUtf16(design.initialText);
         m_labelIds[static_cast<std::size_t>(design.label)] = m_canvas->add(label);
     }
-    const int okay = canvasId(Label::Bezeichnung1);
+    const int okay = canvasId(Label::Okay);
     m_canvas->setClickable(okay, true);
     m_canvas->setAccessibleText(okay, QStringLiteral("Okay"));
     connect(m_canvas, &DrawnCanvas::elementClicked, this, [this, okay](int id) {
         if (id == okay)
-            Bezeichnung1_Click();
+            dismiss();
     });
-    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::Form_Paint);
+    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::placeAndFillTexts);
 
     m_tick = new PictureButton(loadPicture(QStringLiteral("haken.xpm"), devicePixelRatioF()),
                                toColour(kNavy), this);
     m_tick->setObjectName(QStringLiteral("Bild1"));
     m_tick->setAccessibleName(QStringLiteral("Okay"));
     m_tick->setGeometry(toPixels(kTick));
-    connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::Bild1_Click);
+    connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::dismiss);
 }
 
 void InfoWindow::open()
@@ -77,12 +77,7 @@ void InfoWindow::open()
     m_tick->setFocus();
 }
 
-void InfoWindow::Bezeichnung1_Click()
-{
-    Bild1_Click();
-}
-
-void InfoWindow::Bild1_Click()
+void InfoWindow::dismiss()
 {
     hide();
 }
@@ -98,26 +93,26 @@ QPoint InfoWindow::designedPosition() const
     return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
 }
 
-void InfoWindow::Form_Paint()
+void InfoWindow::placeAndFillTexts()
 {
     // Runs on every paint. Moving to where the window already stands and
     // setting the texts the labels already show cause no further paint.
     WindowFrame::placeOuterAt(*this, designedPosition(), m_frame);
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung6), QString::fromUtf16(kTermsText));
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung7), QString::fromUtf16(kCreditText));
+    m_canvas->setLabelText(canvasId(Label::Terms), QString::fromUtf16(kTermsText));
+    m_canvas->setLabelText(canvasId(Label::Credit), QString::fromUtf16(kCreditText));
 }
 
 void InfoWindow::closeEvent(QCloseEvent *event)
 {
     // The close box hides the window, as the tick does; it is shown again later.
     event->ignore();
-    Bild1_Click();
+    dismiss();
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        Bild1_Click();
+        dismiss();
         return;
     }
     QWidget::keyPressEvent(event);

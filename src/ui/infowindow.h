@@ -24,9 +24,10 @@ public:
     // Shows the window in front; its next paint places it.
     void open();
 
-    void Bezeichnung1_Click();
-    void Bild1_Click();
-    void Form_Paint();
+    // Hides the window: the tick, "O k a y", Escape and the close box.
+    void dismiss();
+    // Runs on every paint: places the window and fills its two texts.
+    void placeAndFillTexts();
 
     DrawnCanvas *canvas() const { return m_canvas; }
     PictureButton *tick() const { return m_tick; }

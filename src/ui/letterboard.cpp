@@ -1,7 +1,8 @@
 #include "ui/letterboard.h"
 
-#include "platform/germantext.h"
-#include "platform/widgetpartaccessible.h"
+#include "platform/core/boardletters.h"
+#include "platform/core/germantext.h"
+#include "platform/widgets/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
 
 #include <QAccessible>
@@ -16,7 +17,7 @@
 
 using MainWindowLayout::kLetterBoardColumns;
 using MainWindowLayout::kLetterBoardRows;
-static_assert(kLetterBoardColumns * kLetterBoardRows == Game::kBoardSize);
+static_assert(kLetterBoardColumns * kLetterBoardRows == kBoardLetterCount);
 
 namespace {
 
@@ -25,17 +26,17 @@ namespace {
 class LetterAccessible final : public WidgetPartAccessible
 {
 public:
-    LetterAccessible(LetterBoard *board, int position)
-        : WidgetPartAccessible(board), m_board(board), m_position(position)
+    LetterAccessible(LetterBoard *board, int index)
+        : WidgetPartAccessible(board), m_board(board), m_index(index)
     {}
 
     bool isValid() const override
     {
-        return WidgetPartAccessible::isValid() && m_position < m_board->letterCount();
+        return WidgetPartAccessible::isValid() && m_index < m_board->letterCount();
     }
     QString text(QAccessible::Text t) const override
     {
-        return isValid() && t == QAccessible::Name ? m_board->spokenLetter(index()) : QString();
+        return isValid() && t == QAccessible::Name ? m_board->spokenLetter(m_index) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
@@ -46,19 +47,17 @@ public:
             return s;
         }
         s.focusable = true;
-        s.focused = m_board->hasFocus() && m_board->currentLetter() == index();
+        s.focused = m_board->hasFocus() && m_board->currentLetter() == m_index;
         s.invisible = !m_board->isVisible();
         return s;
     }
 
 protected:
-    QRect localRect() const override { return m_board->letterRect(index()); }
+    QRect localRect() const override { return m_board->letterRect(m_index); }
 
 private:
-    int index() const { return LetterBoard::gameIndex(m_position); }
-
     LetterBoard *m_board; // valid while the base says so
-    int m_position;
+    int m_index;
 };
 
 // The board as a list of its letters in reading order. The letters'
@@ -76,35 +75,34 @@ public:
     }
 
     int childCount() const override { return board()->letterCount(); }
-    QAccessibleInterface *child(int position) const override
+    QAccessibleInterface *child(int index) const override
     {
-        if (position < 0 || position >= childCount())
+        if (index < 0 || index >= childCount())
             return nullptr;
-        if (m_ids.size() <= static_cast<std::size_t>(position))
-            m_ids.resize(static_cast<std::size_t>(position) + 1, 0);
-        QAccessible::Id &id = m_ids[static_cast<std::size_t>(position)];
+        if (m_ids.size() <= static_cast<std::size_t>(index))
+            m_ids.resize(static_cast<std::size_t>(index) + 1, 0);
+        QAccessible::Id &id = m_ids[static_cast<std::size_t>(index)];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new LetterAccessible(board(), position));
+            id = QAccessible::registerAccessibleInterface(new LetterAccessible(board(), index));
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int position = 0; position < childCount(); ++position) {
-            if (this->child(position) == child)
-                return position;
+        for (int index = 0; index < childCount(); ++index) {
+            if (this->child(index) == child)
+                return index;
         }
         return -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const int index = board()->letterAt(board()->mapFromGlobal(QPoint(x, y)));
-        return index < 0 ? nullptr : child(LetterBoard::readingPosition(index));
+        return index < 0 ? nullptr : child(index);
     }
     QAccessibleInterface *focusChild() const override
     {
         const int index = board()->currentLetter();
-        return board()->hasFocus() && index >= 0 ? child(LetterBoard::readingPosition(index))
-                                                 : nullptr;
+        return board()->hasFocus() && index >= 0 ? child(index) : nullptr;
     }
 
 private:
@@ -133,16 +131,6 @@ int boardIndexForKey(const QKeyEvent &event)
     return letter.isNull() ? -1 : Game::boardIndexOf(letter);
 }
 
-int LetterBoard::readingPosition(int index)
-{
-    return (index % kLetterBoardRows) * kLetterBoardColumns + index / kLetterBoardRows;
-}
-
-int LetterBoard::gameIndex(int position)
-{
-    return (position % kLetterBoardColumns) * kLetterBoardRows + position / kLetterBoardColumns;
-}
-
 LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
 {
     static const bool factoryInstalled = [] {
@@ -168,9 +156,8 @@ LetterBoard::~LetterBoard()
 
 QString LetterBoard::letterText(int index) const
 {
-    return index >= 0 && index < letterCount()
-        ? m_letters[static_cast<std::size_t>(readingPosition(index))].text
-        : QString();
+    return index >= 0 && index < letterCount() ? m_letters[static_cast<std::size_t>(index)].text
+                                               : QString();
 }
 
 QSize LetterBoard::cellSize() const
@@ -185,12 +172,11 @@ QRect LetterBoard::letterRect(int index) const
 {
     if (index < 0 || index >= letterCount())
         return {};
-    const int position = readingPosition(index);
     const QSize cell = cellSize();
     const QPoint origin = contentsRect().topLeft();
     return {origin
-                + QPoint((position % kLetterBoardColumns) * cell.width(),
-                         (position / kLetterBoardColumns) * cell.height()),
+                + QPoint((index % kLetterBoardColumns) * cell.width(),
+                         (index / kLetterBoardColumns) * cell.height()),
             cell};
 }
 
@@ -206,34 +192,30 @@ int LetterBoard::letterAt(QPoint position) const
     const int row = inside.y() / cell.height();
     if (column >= kLetterBoardColumns || row >= kLetterBoardRows)
         return -1;
-    const int reading = row * kLetterBoardColumns + column;
-    return reading < letterCount() ? gameIndex(reading) : -1;
+    const int index = row * kLetterBoardColumns + column;
+    return index < letterCount() ? index : -1;
 }
 
 QString LetterBoard::spokenLetter(int index) const
 {
     if (index < 0 || index >= letterCount())
         return {};
-    const BoardItem &letter = m_letters[static_cast<std::size_t>(readingPosition(index))];
+    const BoardItem &letter = m_letters[static_cast<std::size_t>(index)];
     const QString name = letter.text.trimmed();
     return letter.marked ? name + QStringLiteral(", schon geraten") : name;
 }
 
 bool LetterBoard::isMarked(int index) const
 {
-    return index >= 0 && index < letterCount()
-        && m_letters[static_cast<std::size_t>(readingPosition(index))].marked;
+    return index >= 0 && index < letterCount() && m_letters[static_cast<std::size_t>(index)].marked;
 }
 
 void LetterBoard::showItems(const std::vector<BoardItem> &items)
 {
     if (items.size() != m_letters.size()) {
-        m_letters.resize(items.size());
+        m_letters = items;
         m_current = std::min(m_current, letterCount() - 1);
         m_pressed = -1;
-        for (int position = 0; position < letterCount(); ++position)
-            m_letters[static_cast<std::size_t>(position)] =
-                items[static_cast<std::size_t>(gameIndex(position))];
         update();
         if (QAccessible::isActive()) {
             QAccessibleEvent event(this, QAccessible::ObjectReorder);
@@ -241,16 +223,16 @@ void LetterBoard::showItems(const std::vector<BoardItem> &items)
         }
         return;
     }
-    for (int position = 0; position < letterCount(); ++position) {
-        BoardItem &shown = m_letters[static_cast<std::size_t>(position)];
-        const BoardItem &source = items[static_cast<std::size_t>(gameIndex(position))];
+    for (int index = 0; index < letterCount(); ++index) {
+        BoardItem &shown = m_letters[static_cast<std::size_t>(index)];
+        const BoardItem &source = items[static_cast<std::size_t>(index)];
         if (shown.text == source.text && shown.marked == source.marked)
             continue;
         shown = source;
-        updateLetter(position);
+        updateLetter(index);
         if (QAccessible::isActive()) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
-            event.setChild(position);
+            event.setChild(index);
             QAccessible::updateAccessibility(&event);
         }
     }
@@ -259,38 +241,38 @@ void LetterBoard::showItems(const std::vector<BoardItem> &items)
 void LetterBoard::setCurrentLetter(int index)
 {
     if (index >= 0 && index < letterCount())
-        setCurrentPosition(readingPosition(index));
+        setCurrent(index);
 }
 
 int LetterBoard::currentLetter() const
 {
-    return m_current < 0 ? -1 : gameIndex(m_current);
+    return m_current;
 }
 
-void LetterBoard::setCurrentPosition(int position)
+void LetterBoard::setCurrent(int index)
 {
-    if (position == m_current)
+    if (index == m_current)
         return;
     const int before = m_current;
-    m_current = position;
+    m_current = index;
     if (before >= 0)
         updateLetter(before);
-    updateLetter(position);
-    tellFocusedLetter(position);
+    updateLetter(index);
+    tellFocusedLetter(index);
 }
 
-void LetterBoard::updateLetter(int position)
+void LetterBoard::updateLetter(int index)
 {
-    update(letterRect(gameIndex(position)));
+    update(letterRect(index));
 }
 
-void LetterBoard::tellFocusedLetter(int position)
+void LetterBoard::tellFocusedLetter(int index)
 {
     // As a list view does: which item has the focus, while the board has it.
     if (!hasFocus() || !QAccessible::isActive())
         return;
     QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(position);
+    event.setChild(index);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -319,28 +301,28 @@ void LetterBoard::paintEvent(QPaintEvent *event)
     option.widget = this;
     const QStyle::State state = option.state;
     painter.setClipRect(contentsRect());
-    for (int position = 0; position < letterCount(); ++position) {
-        const QRect cell = letterRect(gameIndex(position));
+    for (int index = 0; index < letterCount(); ++index) {
+        const QRect cell = letterRect(index);
         if (!event->rect().intersects(cell))
             continue;
         option.rect = cell;
         option.state = state;
-        if (hasFocus() && position == m_current)
+        if (hasFocus() && index == m_current)
             option.state |= QStyle::State_HasFocus;
-        paintLetter(painter, option, position);
+        paintLetter(painter, option, index);
     }
     painter.setClipping(false);
     drawFrame(&painter);
 }
 
-void LetterBoard::paintLetter(QPainter &painter, QStyleOptionViewItem &option, int position) const
+void LetterBoard::paintLetter(QPainter &painter, QStyleOptionViewItem &option, int index) const
 {
     // As the toolkit's standard delegate paints a plain text item, a guessed
     // letter as a selected one: the highlight under a marked letter, the
     // text at the style's text margin and centred in height, the focus frame
     // on the focused letter. The text is drawn straight away, as every letter
     // has its fixed cell and needs no layout to place it.
-    const BoardItem &letter = m_letters[static_cast<std::size_t>(position)];
+    const BoardItem &letter = m_letters[static_cast<std::size_t>(index)];
     QPalette::ColorGroup group =
         option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
@@ -378,7 +360,7 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         // A held key repeats its press; only the first is a guess.
         if (!event->isAutoRepeat() && m_current >= 0)
-            emit letterChosen(currentLetter());
+            emit letterChosen(m_current);
         return;
     }
     if (boardIndexForKey(*event) >= 0) {
@@ -409,7 +391,7 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_Home:
-        case Qt::Key_End: setCurrentPosition(0); return;
+        case Qt::Key_End: setCurrent(0); return;
         default: QFrame::keyPressEvent(event); return;
         }
     }
@@ -429,15 +411,14 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
         break;
     default: QFrame::keyPressEvent(event); return;
     }
-    setCurrentPosition(std::min(row * kLetterBoardColumns + column, last));
+    setCurrent(std::min(row * kLetterBoardColumns + column, last));
 }
 
 void LetterBoard::mousePressEvent(QMouseEvent *event)
 {
-    const int index = letterAt(event->position().toPoint());
-    m_pressed = index < 0 ? -1 : readingPosition(index);
+    m_pressed = letterAt(event->position().toPoint());
     if (m_pressed >= 0)
-        setCurrentPosition(m_pressed);
+        setCurrent(m_pressed);
 }
 
 void LetterBoard::mouseMoveEvent(QMouseEvent *event)
@@ -448,7 +429,7 @@ void LetterBoard::mouseMoveEvent(QMouseEvent *event)
         return;
     const int index = letterAt(event->position().toPoint());
     if (index >= 0)
-        setCurrentPosition(readingPosition(index));
+        setCurrent(index);
 }
 
 void LetterBoard::mouseReleaseEvent(QMouseEvent *event)
@@ -456,8 +437,7 @@ void LetterBoard::mouseReleaseEvent(QMouseEvent *event)
     const int pressed = m_pressed;
     m_pressed = -1;
     const int index = letterAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && pressed >= 0 && index >= 0
-        && readingPosition(index) == pressed)
+    if (event->button() == Qt::LeftButton && pressed >= 0 && index == pressed)
         emit letterChosen(index);
 }
 
@@ -473,7 +453,7 @@ void LetterBoard::focusInEvent(QFocusEvent *event)
     // Reached by the keyboard, the board shows the focus on its first
     // letter until a letter is focused; a click focuses the letter it hits.
     if (m_current < 0 && letterCount() > 0 && event->reason() != Qt::MouseFocusReason)
-        setCurrentPosition(0);
+        setCurrent(0);
     else if (m_current >= 0)
         updateLetter(m_current);
     QFrame::focusInEvent(event);

@@ -9,11 +9,10 @@
 class QStyleOptionViewItem;
 
 // The letter board: fifteen columns of two letters in a framed box, drawn
-// as a list box draws its items, a guessed letter as a selected one. The
-// game adds its letters column by column (A, P, B, Q, ...); the board holds
-// them in the order they are read, row by row (A to O, then P to ß), so the
-// arrow keys and a screen reader follow the rows the player sees. Outside
-// the board a letter is always named by the game's index.
+// as a list box draws its items, a guessed letter as a selected one. Its
+// letters are the game's, in reading order (A to O, then P to ß), so that
+// the arrow keys and a screen reader follow the rows the player sees; a
+// letter's index is its place in that order, as in the game.
 //
 // The board is a widget of its own rather than a list view: it needs none
 // of a list view's selection, scrolling, editing or dragging, each of which
@@ -44,10 +43,6 @@ public:
     // What a screen reader says for the letter: it and whether it was guessed.
     QString spokenLetter(int index) const;
 
-    // Letters in reading order, as a screen reader lists them.
-    static int readingPosition(int index);
-    static int gameIndex(int position);
-
 signals:
     void letterChosen(int index);
 
@@ -63,15 +58,14 @@ protected:
 
 private:
     QSize cellSize() const;
-    void setCurrentPosition(int position);
-    void updateLetter(int position);
-    void paintLetter(QPainter &painter, QStyleOptionViewItem &option, int position) const;
-    void tellFocusedLetter(int position);
+    void setCurrent(int index);
+    void updateLetter(int index);
+    void paintLetter(QPainter &painter, QStyleOptionViewItem &option, int index) const;
+    void tellFocusedLetter(int index);
 
-    // In reading order.
     std::vector<BoardItem> m_letters;
-    int m_current = -1; // reading position of the focused letter
-    int m_pressed = -1; // reading position a left press began on
+    int m_current = -1; // the focused letter
+    int m_pressed = -1; // the letter a left press began on
 };
 
 // A typed character that names a board letter, as that letter's board

@@ -1,12 +1,12 @@
 #include "ui/mainwindow.h"
 
 #include "game/gametexts.h"
-#include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
-#include "platform/qtmessagebox.h"
-#include "platform/randomsource.h"
-#include "platform/units.h"
-#include "platform/windowframe.h"
+#include "platform/core/randomsource.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/qtmessagebox.h"
+#include "platform/widgets/units.h"
+#include "platform/widgets/windowframe.h"
 #include "ui/chooserlist.h"
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
@@ -44,9 +44,8 @@ private:
 // and whether the figure has been freed.
 QString spokenDrawing(const Game &game)
 {
-    QString text = QStringLiteral("Galgen: %1 von %2 Fehlversuchen")
-                       .arg(game.missCount())
-                       .arg(Game::kLossLimit);
+    QString text =
+        QStringLiteral("Galgen: %1 von %2 Fehlversuchen").arg(game.missCount()).arg(kLossLimit);
     if (game.isShown(kWinFigure.front()))
         text += QStringLiteral(", die Figur ist befreit");
     return text;
@@ -189,7 +188,7 @@ void MainWindow::buildWindowedElements()
     m_board->setGeometry(toPixels(kLetterBoard));
     m_board->setFont(designFont(kBoardFontPoints));
     m_board->setPalette(listPalette(kBoardGreen, kBoardYellow));
-    connect(m_board, &LetterBoard::letterChosen, this, [this](int row) { guessLetter(row); });
+    connect(m_board, &LetterBoard::letterChosen, this, [this](int index) { guessLetter(index); });
 
     QWidget *previous = m_board;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
@@ -198,7 +197,7 @@ void MainWindow::buildWindowedElements()
             new PictureButton(loadPicture(QString::fromLatin1(design.picture), devicePixelRatioF()),
                               toColour(kStripCyan), this);
         const QString caption = QString::fromUtf16(design.caption);
-        button->setObjectName(QStringLiteral("Bild%1").arg(static_cast<int>(design.button) + 1));
+        button->setObjectName(QLatin1String(design.designName));
         button->setAccessibleName(caption);
         button->setToolTip(caption);
         const QPointF topLeft = toPixels(design.topLeft);
@@ -209,17 +208,17 @@ void MainWindow::buildWindowedElements()
         setTabOrder(previous, button);
         previous = button;
     }
-    connect(button(Button::Bild1), &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_game->Bild1_Click(); }); });
-    connect(button(Button::Bild2), &QAbstractButton::clicked, this, [this] { openInfoWindow(); });
-    connect(button(Button::Bild3), &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_game->Bild3_Click(); }); });
-    connect(button(Button::Bild4), &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_game->Bild4_Click(); }); });
-    connect(button(Button::Bild5), &QAbstractButton::clicked, this,
-            [this] { handle([this] { m_game->Bild5_Click(); }); });
+    connect(button(Button::Quit), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->askToQuit(); }); });
+    connect(button(Button::Info), &QAbstractButton::clicked, this, [this] { openInfoWindow(); });
+    connect(button(Button::Lists), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->toggleFileList(); }); });
+    connect(button(Button::NewWord), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->newWord(); }); });
+    connect(button(Button::Hint), &QAbstractButton::clicked, this,
+            [this] { handle([this] { m_game->giveHint(); }); });
 
-    // The file list Datei1 is made when it is first shown (chooser()).
+    // The file list is made when it is first shown (chooser()).
     m_board->setFocus();
 }
 
@@ -234,11 +233,11 @@ ChooserList *MainWindow::chooser()
         m_chooser->setGeometry(toPixels(kChooser));
         m_chooser->setFont(designFont(kChooserFontPoints));
         m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
-        m_chooser->addItems(m_game->datei1());
+        m_chooser->addItems(m_game->fileListNames());
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
         connect(m_chooser, &ChooserList::fileChosen, this,
-                [this](int row) { handle([this, row] { m_game->Datei1_Click(row); }); });
+                [this](int row) { handle([this, row] { m_game->chooseList(row); }); });
     }
     return m_chooser;
 }
@@ -272,7 +271,7 @@ void MainWindow::load()
     sizes.windowWidth = static_cast<float>(pixelsToTwips(outer.width()));
     sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
 
-    handle([this, sizes] { m_game->Form_Load(sizes); });
+    handle([this, sizes] { m_game->startUp(sizes); });
 
     const TwipsPosition position = m_game->startPosition();
     const QPoint outerTopLeft = screenArea.topLeft()
@@ -286,10 +285,10 @@ void MainWindow::handle(const std::function<void()> &handler)
     showGameState();
 }
 
-void MainWindow::guessLetter(int row)
+void MainWindow::guessLetter(int index)
 {
-    m_board->setCurrentLetter(row);
-    handle([this, row] { m_game->Liste1_Click(row); });
+    m_board->setCurrentLetter(index);
+    handle([this, index] { m_game->guessLetter(index); });
 }
 
 QString MainWindow::spokenMaskedWord() const
@@ -317,26 +316,26 @@ void MainWindow::showGameState()
     // A new word of the old one's length masks alike; it may still need
     // another size.
     if (game.currentWord() != m_maskedWordFittedFor)
-        m_canvas->update(m_canvas->bounds(canvasId(Label::Bezeichnung1)));
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung1), game.bezeichnung1());
-    m_canvas->setAccessibleText(canvasId(Label::Bezeichnung1), spokenMaskedWord());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung2), game.bezeichnung2());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung8), game.bezeichnung8());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung9), game.bezeichnung9());
-    m_canvas->setLabelText(canvasId(Label::Bezeichnung10), game.bezeichnung10());
+        m_canvas->update(m_canvas->bounds(canvasId(Label::MaskedWord)));
+    m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
+    m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
+    m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
+    m_canvas->setLabelText(canvasId(Label::WonTally), QString::number(game.wonTally()));
+    m_canvas->setLabelText(canvasId(Label::LostTally), QString::number(game.lostTally()));
+    m_canvas->setLabelText(canvasId(Label::HintTally), QString::number(game.hintTally()));
     // Each tally is read with its caption, as "Gewonnen: 1".
     const auto label = [this](Label l) { return m_canvas->labelText(canvasId(l)); };
-    for (const auto &[tally, caption] : {std::pair{Label::Bezeichnung8, Label::Bezeichnung11},
-                                         std::pair{Label::Bezeichnung9, Label::Bezeichnung12},
-                                         std::pair{Label::Bezeichnung10, Label::Bezeichnung13}})
+    for (const auto &[tally, caption] : {std::pair{Label::WonTally, Label::WonCaption},
+                                         std::pair{Label::LostTally, Label::LostCaption},
+                                         std::pair{Label::HintTally, Label::HintsCaption}})
         m_canvas->setAccessibleText(canvasId(tally), label(caption) + u' ' + label(tally));
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);
         m_canvas->setElementVisible(canvasId(element), game.isShown(element));
     }
-    m_board->showItems(game.liste1());
-    const bool listShown = game.isDatei1Visible();
+    m_board->showItems(game.board());
+    const bool listShown = game.isFileListShown();
     if ((m_chooser || listShown) && chooser()->isHidden() == listShown) {
         const bool hadFocus = m_chooser->hasFocus();
         m_chooser->setVisible(listShown);
@@ -351,13 +350,13 @@ void MainWindow::fitWordLabels()
     const QString &word = game.currentWord();
     if (word != m_maskedWordFittedFor) {
         m_maskedWordFittedFor = word;
-        const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(Label::Bezeichnung1)];
-        fitWordLabel(Label::Bezeichnung1, {widestMaskedWord(word, sizes.designPixels, m_canvas)});
+        const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(Label::MaskedWord)];
+        fitWordLabel(Label::MaskedWord, {widestMaskedWord(word, sizes.designPixels, m_canvas)});
     }
-    const QString &solution = game.bezeichnung2();
+    const QString &solution = game.solution();
     if (!solution.isEmpty() && solution != m_solutionFittedFor) {
         m_solutionFittedFor = solution;
-        fitWordLabel(Label::Bezeichnung2, {solution});
+        fitWordLabel(Label::Solution, {solution});
     }
 }
 
@@ -388,11 +387,11 @@ void MainWindow::endProgram()
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const int row = boardIndexForKey(*event);
-    if (row >= 0) {
+    const int index = boardIndexForKey(*event);
+    if (index >= 0) {
         // A held key repeats its press; only the first is a guess.
         if (!event->isAutoRepeat())
-            guessLetter(row);
+            guessLetter(index);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -61,7 +61,7 @@ public:
     QString spokenMaskedWord() const;
 
     // What a click, Space or a typed key on a board letter does: one guess.
-    void guessLetter(int row);
+    void guessLetter(int index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

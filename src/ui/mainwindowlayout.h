@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/drawingelement.h"
-#include "platform/units.h"
+#include "platform/widgets/units.h"
 
 #include <array>
 #include <cstdint>
@@ -46,11 +46,12 @@ constexpr double kSmallestWordFontPoints = kWindowFontPoints;
 // --- windowed elements -------------------------------------------------------
 
 constexpr int kPictureButtonSize = 495;
-enum class Button { Bild1, Bild2, Bild3, Bild4, Bild5 };
+enum class Button { Quit, Info, Lists, NewWord, Hint };
 
 struct ButtonDesign
 {
     Button button;
+    const char *designName; // the element's name in the design, its objectName
     TwipsPoint topLeft;
     const char *picture;     // its drawing
     const char16_t *caption; // the label under it, also its accessible name
@@ -59,39 +60,39 @@ struct ButtonDesign
 // In tab order. Creation order in the window follows the stacking.
 // clang-format off
 constexpr std::array<ButtonDesign, 5> kButtons = {{
-    {Button::Bild1, {120, 120}, "ende.xpm", u"Ende"},    // the quit question
-    {Button::Bild2, {120, 1200}, "info.xpm", u"Info"},   // opens the information window
-    {Button::Bild3, {120, 4440}, "liste.xpm", u"Liste"}, // shows or hides the list chooser
-    {Button::Bild4, {120, 2280}, "neu.xpm", u"Neu"},     // a new word
-    {Button::Bild5, {120, 3360}, "tipp.xpm", u"Tipp"},   // the hint
+    {Button::Quit,    "Bild1", {120, 120},  "ende.xpm",  u"Ende"},  // the quit question
+    {Button::Info,    "Bild2", {120, 1200}, "info.xpm",  u"Info"},  // opens the information window
+    {Button::Lists,   "Bild3", {120, 4440}, "liste.xpm", u"Liste"}, // shows or hides the file list
+    {Button::NewWord, "Bild4", {120, 2280}, "neu.xpm",   u"Neu"},   // a new word
+    {Button::Hint,    "Bild5", {120, 3360}, "tipp.xpm",  u"Tipp"},  // the hint
 }};
 // clang-format on
 
-// Liste1, the letter board: fifteen columns of two letters, filled column
-// by column, so that it reads A-O above P-ß.
+// The letter board ("Liste1"): fifteen columns of two letters, A-O above
+// P-ß.
 constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750};
 constexpr int kLetterBoardColumns = 15;
 constexpr int kLetterBoardRows = 2;
-// Datei1, the list chooser: the word-list files of the working folder.
+// The file list ("Datei1"): the word-list files of the working folder.
 constexpr TwipsRect kChooser{600, 1680, 1695, 2670};
 
 // --- drawn elements ----------------------------------------------------------
 
 // clang-format off
 enum class Label {
-    Bezeichnung1,  // the masked word field
-    Bezeichnung2,  // the solution field, filled after a loss
-    Bezeichnung3,  // caption "Ende" under Bild1
-    Bezeichnung4,  // caption "Info" under Bild2
-    Bezeichnung5,  // caption "Neu" under Bild4
-    Bezeichnung6,  // caption "Tipp" under Bild5
-    Bezeichnung7,  // caption "Liste" under Bild3
-    Bezeichnung8,  // the won tally
-    Bezeichnung9,  // the lost tally
-    Bezeichnung10, // the hint tally
-    Bezeichnung11, // caption of the won tally
-    Bezeichnung12, // caption of the lost tally
-    Bezeichnung13, // caption of the hint tally
+    MaskedWord,     // the masked word field
+    Solution,       // the solution field, filled after a loss
+    QuitCaption,    // "Ende" under the quit button
+    InfoCaption,    // "Info" under the info button
+    NewWordCaption, // "Neu" under the new-word button
+    HintCaption,    // "Tipp" under the hint button
+    ListsCaption,   // "Liste" under the file list's button
+    WonTally,
+    LostTally,
+    HintTally,
+    WonCaption,     // "Gewonnen:"
+    LostCaption,    // "Verloren:"
+    HintsCaption,   // "Tipp benötigt:"
     Count
 };
 // clang-format on
@@ -138,6 +139,7 @@ enum class Kind { Label, Rectangle, Circle, Line };
 
 struct DrawnElementDesign
 {
+    const char *designName; // the element's name in the design
     Kind kind;
     // Which game element or label this is; the strip's decorations are
     // neither.
@@ -157,32 +159,34 @@ struct DrawnElementDesign
     std::optional<WordRoom> wordRoom;      // labels that show the word
 };
 
-constexpr DrawnElementDesign label(Label l, TwipsRect box, std::uint32_t background, double points,
+constexpr DrawnElementDesign label(const char *name, Label l, TwipsRect box,
+                                   std::uint32_t background, double points,
                                    const char16_t *text = u"")
 {
-    return {Kind::Label, std::nullopt,      l,      box, {},   {},
-            background,  kWindowTextColour, points, 1,   text, std::nullopt};
+    return {name,       Kind::Label,       std::nullopt, l, box,  {},          {},
+            background, kWindowTextColour, points,       1, text, std::nullopt};
 }
 
-constexpr DrawnElementDesign wordLabel(Label l, TwipsRect box, double points, WordRoom room)
+constexpr DrawnElementDesign wordLabel(const char *name, Label l, TwipsRect box, double points,
+                                       WordRoom room)
 {
-    DrawnElementDesign entry = label(l, box, kBackground, points);
+    DrawnElementDesign entry = label(name, l, box, kBackground, points);
     entry.wordRoom = room;
     return entry;
 }
 
-constexpr DrawnElementDesign shape(std::optional<DrawingElement> e, Kind kind, TwipsRect box,
-                                   std::optional<std::uint32_t> interior,
+constexpr DrawnElementDesign shape(const char *name, std::optional<DrawingElement> e, Kind kind,
+                                   TwipsRect box, std::optional<std::uint32_t> interior,
                                    std::optional<std::uint32_t> outline)
 {
-    return {kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u"", std::nullopt};
+    return {name, kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u"", std::nullopt};
 }
 
-constexpr DrawnElementDesign line(std::optional<DrawingElement> e, TwipsPoint from, TwipsPoint to,
-                                  std::uint32_t colour, int width)
+constexpr DrawnElementDesign line(const char *name, std::optional<DrawingElement> e,
+                                  TwipsPoint from, TwipsPoint to, std::uint32_t colour, int width)
 {
-    return {Kind::Line,   e, std::nullopt, {},  from,        to, colour,
-            std::nullopt, 0, width,        u"", std::nullopt};
+    return {name,   Kind::Line,   e, std::nullopt, {},  from,        to,
+            colour, std::nullopt, 0, width,        u"", std::nullopt};
 }
 
 using E = DrawingElement;
@@ -191,40 +195,40 @@ constexpr std::nullopt_t kDecoration = std::nullopt; // no game element: never h
 // Back to front: each entry is painted over those before it.
 // clang-format off
 constexpr std::array<DrawnElementDesign, 32> kDrawnElements = {{
-    label(Label::Bezeichnung8, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),   // the won tally
-    line(E::Linie1, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5),                          // the rope (miss 4)
-    shape(E::Figur2, Kind::Rectangle, {960, kGallowsTop, 255, 3135}, kReddishBrown, kReddishBrown), // the post (miss 1)
-    shape(E::Figur3, Kind::Rectangle, {1200, kGallowsTop, 1335, 255}, kReddishBrown, kReddishBrown), // the beam (miss 2)
-    shape(E::Figur5, Kind::Rectangle, {2280, 2160, 255, 615}, kRed, kRed),                      // the hanged body (miss 6)
-    line(E::Linie2, {2280, 2160}, {1920, 2640}, kRed, 4),                                       // the hanged left arm (miss 7)
-    line(E::Linie3, {2520, 2160}, {2880, 2640}, kRed, 4),                                       // the hanged right arm (miss 8)
-    line(E::Linie4, {2280, 2760}, {2040, 3480}, kDarkBlue, 6),                                  // the hanged left leg (miss 9)
-    line(E::Linie5, {2520, 2760}, {2760, 3480}, kDarkBlue, 6),                                  // the hanged right leg (miss 10)
-    shape(E::Figur4, Kind::Circle, {2160, 1800, 495, 375}, kSkin, kWindowTextColour),           // the hanged head (miss 5)
-    wordLabel(Label::Bezeichnung1, kMaskedWordBox, kMaskedWordFontPoints,
-              {kMaskedWordRoom, kLongMaskedWordFontPoints}),                                    // the masked word field
-    line(E::Linie6, {1920, 1320}, {1080, 2400}, kReddishBrown, 10),                             // the brace (miss 3)
-    wordLabel(Label::Bezeichnung2, kSolutionBox, kSolutionFontPoints,
-              {kSolutionRoom, kSolutionFontPoints}),                                            // the solution field
-    shape(E::Figur1, Kind::Rectangle, {1800, 1800, 1215, 1815}, kBackground, std::nullopt),     // the cover over the hanged figure (win)
-    shape(E::Figur7, Kind::Rectangle, {2280, 3000, 255, 615}, kRed, kRed),                      // the freed body (win)
-    line(E::Linie7, {2400, 3240}, {1920, 2640}, kRed, 4),                                       // the freed raised left arm (win)
-    line(E::Linie8, {2400, 3240}, {2880, 2640}, kRed, 4),                                       // the freed raised right arm (win)
-    line(E::Linie9, {2280, 3600}, {2160, 4320}, kDarkBlue, 6),                                  // the freed left leg (win)
-    line(E::Linie10, {2520, 3600}, {2640, 4320}, kDarkBlue, 6),                                 // the freed right leg (win)
-    shape(E::Figur6, Kind::Circle, {2160, 2640, 495, 375}, kSkin, kBlack),                      // the freed head (win)
-    shape(kDecoration, Kind::Rectangle, {0, 0, 735, 5535}, kStripCyan, std::nullopt),           // Figur8: the strip's background
-    label(Label::Bezeichnung3, {120, 600, 495, 255}, kStripCyan, kWindowFontPoints, u"Ende"),   // caption of Bild1
-    label(Label::Bezeichnung4, {120, 1680, 495, 255}, kStripCyan, kWindowFontPoints, u"Info"),  // caption of Bild2
-    label(Label::Bezeichnung5, {120, 2760, 495, 255}, kStripCyan, kWindowFontPoints, u"Neu"),   // caption of Bild4
-    label(Label::Bezeichnung6, {120, 3840, 495, 255}, kStripCyan, kWindowFontPoints, u"Tipp"),  // caption of Bild5
-    label(Label::Bezeichnung7, {120, 4920, 495, 255}, kStripCyan, kWindowFontPoints, u"Liste"), // caption of Bild3
-    line(kDecoration, {720, 0}, {720, 5520}, kDarkCyan, 2),                                     // Linie11: the strip's right edge
-    label(Label::Bezeichnung9, {4080, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),   // the lost tally
-    label(Label::Bezeichnung10, {6600, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"),  // the hint tally
-    label(Label::Bezeichnung11, {960, 5160, 1095, 255}, kBackground, kWindowFontPoints, u"Gewonnen:"),      // caption of the won tally
-    label(Label::Bezeichnung12, {3240, 5160, 855, 255}, kBackground, kWindowFontPoints, u"Verloren:"),      // caption of the lost tally
-    label(Label::Bezeichnung13, {5280, 5160, 1335, 255}, kBackground, kWindowFontPoints, u"Tipp benötigt:"), // caption of the hint tally
+    label("Bezeichnung8", Label::WonTally, {2040, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"), // the won tally
+    line("Linie1", E::Rope, {2400, 1440}, {2400, 1800}, kWindowTextColour, 5), // the rope (miss 4)
+    shape("Figur2", E::Post, Kind::Rectangle, {960, kGallowsTop, 255, 3135}, kReddishBrown, kReddishBrown), // the post (miss 1)
+    shape("Figur3", E::Beam, Kind::Rectangle, {1200, kGallowsTop, 1335, 255}, kReddishBrown, kReddishBrown), // the beam (miss 2)
+    shape("Figur5", E::HangedBody, Kind::Rectangle, {2280, 2160, 255, 615}, kRed, kRed), // the hanged body (miss 6)
+    line("Linie2", E::HangedLeftArm, {2280, 2160}, {1920, 2640}, kRed, 4), // the hanged left arm (miss 7)
+    line("Linie3", E::HangedRightArm, {2520, 2160}, {2880, 2640}, kRed, 4), // the hanged right arm (miss 8)
+    line("Linie4", E::HangedLeftLeg, {2280, 2760}, {2040, 3480}, kDarkBlue, 6), // the hanged left leg (miss 9)
+    line("Linie5", E::HangedRightLeg, {2520, 2760}, {2760, 3480}, kDarkBlue, 6), // the hanged right leg (miss 10)
+    shape("Figur4", E::HangedHead, Kind::Circle, {2160, 1800, 495, 375}, kSkin, kWindowTextColour), // the hanged head (miss 5)
+    wordLabel("Bezeichnung1", Label::MaskedWord, kMaskedWordBox, kMaskedWordFontPoints,
+              {kMaskedWordRoom, kLongMaskedWordFontPoints}), // the masked word field
+    line("Linie6", E::Brace, {1920, 1320}, {1080, 2400}, kReddishBrown, 10), // the brace (miss 3)
+    wordLabel("Bezeichnung2", Label::Solution, kSolutionBox, kSolutionFontPoints,
+              {kSolutionRoom, kSolutionFontPoints}), // the solution field
+    shape("Figur1", E::Cover, Kind::Rectangle, {1800, 1800, 1215, 1815}, kBackground, std::nullopt), // the cover over the hanged figure (win)
+    shape("Figur7", E::FreedBody, Kind::Rectangle, {2280, 3000, 255, 615}, kRed, kRed), // the freed body (win)
+    line("Linie7", E::FreedLeftArm, {2400, 3240}, {1920, 2640}, kRed, 4), // the freed raised left arm (win)
+    line("Linie8", E::FreedRightArm, {2400, 3240}, {2880, 2640}, kRed, 4), // the freed raised right arm (win)
+    line("Linie9", E::FreedLeftLeg, {2280, 3600}, {2160, 4320}, kDarkBlue, 6), // the freed left leg (win)
+    line("Linie10", E::FreedRightLeg, {2520, 3600}, {2640, 4320}, kDarkBlue, 6), // the freed right leg (win)
+    shape("Figur6", E::FreedHead, Kind::Circle, {2160, 2640, 495, 375}, kSkin, kBlack), // the freed head (win)
+    shape("Figur8", kDecoration, Kind::Rectangle, {0, 0, 735, 5535}, kStripCyan, std::nullopt), // the strip's background
+    label("Bezeichnung3", Label::QuitCaption, {120, 600, 495, 255}, kStripCyan, kWindowFontPoints, u"Ende"), // caption of the quit button
+    label("Bezeichnung4", Label::InfoCaption, {120, 1680, 495, 255}, kStripCyan, kWindowFontPoints, u"Info"), // caption of the info button
+    label("Bezeichnung5", Label::NewWordCaption, {120, 2760, 495, 255}, kStripCyan, kWindowFontPoints, u"Neu"), // caption of the new-word button
+    label("Bezeichnung6", Label::HintCaption, {120, 3840, 495, 255}, kStripCyan, kWindowFontPoints, u"Tipp"), // caption of the hint button
+    label("Bezeichnung7", Label::ListsCaption, {120, 4920, 495, 255}, kStripCyan, kWindowFontPoints, u"Liste"), // caption of the file list's button
+    line("Linie11", kDecoration, {720, 0}, {720, 5520}, kDarkCyan, 2), // the strip's right edge
+    label("Bezeichnung9", Label::LostTally, {4080, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"), // the lost tally
+    label("Bezeichnung10", Label::HintTally, {6600, 5160, 375, 255}, kBackground, kWindowFontPoints, u"0"), // the hint tally
+    label("Bezeichnung11", Label::WonCaption, {960, 5160, 1095, 255}, kBackground, kWindowFontPoints, u"Gewonnen:"), // caption of the won tally
+    label("Bezeichnung12", Label::LostCaption, {3240, 5160, 855, 255}, kBackground, kWindowFontPoints, u"Verloren:"), // caption of the lost tally
+    label("Bezeichnung13", Label::HintsCaption, {5280, 5160, 1335, 255}, kBackground, kWindowFontPoints, u"Tipp benötigt:"), // caption of the hint tally
 }};
 // clang-format on
 

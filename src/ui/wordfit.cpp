@@ -1,6 +1,6 @@
 #include "ui/wordfit.h"
 
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 #include "ui/fonts.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "words/listfilereader.h"
 
-#include "platform/germantext.h"
-#include "platform/listfiledecoder.h"
+#include "platform/core/germantext.h"
+#include "platform/core/listfiledecoder.h"
 
 #include <QFile>
 #include <QFileInfo>

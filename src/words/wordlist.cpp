@@ -1,6 +1,6 @@
 #include "words/wordlist.h"
 
-#include "platform/randomsource.h"
+#include "platform/core/randomsource.h"
 
 #include <algorithm>
 

@@ -17,8 +17,8 @@ import pyatspi
 from gi.repository import GLib
 
 WINDOW = sys.argv[1]
-# The order in which the game adds its letters: column by column.
-INSERTION_ORDER = "APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß"
+# The board's letters as the player reads them: A-O above P-ß.
+READING_ORDER = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß"
 PATIENCE = 10  # seconds for anything to appear or change
 
 
@@ -39,8 +39,8 @@ def click(x, y):
 
 def click_letter(letter):
     # Columns of 26 pixels, rows of 23, inside the board's 1-pixel frame.
-    i = INSERTION_ORDER.index(letter)
-    click(64 + 1 + (i // 2) * 26 + 13, 288 + 1 + (i % 2) * 23 + 11)
+    i = READING_ORDER.index(letter)
+    click(64 + 1 + (i % 15) * 26 + 13, 288 + 1 + (i // 15) * 23 + 11)
 
 
 def boxes_titled(title):

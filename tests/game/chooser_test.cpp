@@ -24,7 +24,7 @@ struct Snapshot
     QString word;
     QString masked;
     int misses;
-    QString won, lost, hints;
+    int won, lost, hints;
     bool operator==(const Snapshot &) const = default;
 };
 
@@ -35,12 +35,12 @@ Snapshot snapshot(const Game &g)
                g.currentWord(),
                g.maskedWord(),
                g.missCount(),
-               g.bezeichnung8(),
-               g.bezeichnung9(),
-               g.bezeichnung10()};
-    for (int i = 0; i < g.liste2().count(); ++i) {
-        s.entries << g.liste2().text(i);
-        s.marks.push_back(g.liste2().isMarked(i));
+               g.wonTally(),
+               g.lostTally(),
+               g.hintTally()};
+    for (int i = 0; i < g.wordList().count(); ++i) {
+        s.entries << g.wordList().text(i);
+        s.marks.push_back(g.wordList().isMarked(i));
     }
     return s;
 }
@@ -77,15 +77,15 @@ protected:
         random.scriptIndex(0, 2);
         start({"Haus", "Maus"});
         guess("AX");
-        game->Bild5_Click();
+        game->giveHint();
         messages.shown.clear();
     }
 
     void choose(const QString &name)
     {
-        const int index = static_cast<int>(game->datei1().indexOf(name));
+        const int index = static_cast<int>(game->fileListNames().indexOf(name));
         ASSERT_GE(index, 0) << name;
-        game->Datei1_Click(index);
+        game->chooseList(index);
     }
 };
 
@@ -93,10 +93,10 @@ TEST_F(Chooser, TheListButtonTogglesTheFileListAndNothingElse)
 {
     startWithFiles({});
     const Snapshot before = snapshot(*game);
-    game->Bild3_Click();
-    EXPECT_TRUE(game->isDatei1Visible());
-    game->Bild3_Click();
-    EXPECT_FALSE(game->isDatei1Visible());
+    game->toggleFileList();
+    EXPECT_TRUE(game->isFileListShown());
+    game->toggleFileList();
+    EXPECT_FALSE(game->isFileListShown());
     EXPECT_EQ(snapshot(*game), before);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -104,32 +104,32 @@ TEST_F(Chooser, TheListButtonTogglesTheFileListAndNothingElse)
 TEST_F(Chooser, AChosenFileBecomesTheListAndANewGameStartsSilently)
 {
     startWithFiles({{"TIERE.TXT", "Hund\r\n\r\nKatze\r\nMaus\r\n"}});
-    game->Bild3_Click();
+    game->toggleFileList();
     choose("TIERE.TXT");
-    EXPECT_FALSE(game->isDatei1Visible());
+    EXPECT_FALSE(game->isFileListShown());
     QStringList entries;
-    for (int i = 0; i < game->liste2().count(); ++i)
-        entries << game->liste2().text(i);
+    for (int i = 0; i < game->wordList().count(); ++i)
+        entries << game->wordList().text(i);
     EXPECT_EQ(entries, (QStringList{"Hund", "Katze", "Maus"}));
-    EXPECT_EQ(game->liste2().markedCount(), 1);
+    EXPECT_EQ(game->wordList().markedCount(), 1);
     EXPECT_TRUE(entries.contains(game->currentWord()));
-    EXPECT_TRUE(game->liste2().isMarked(static_cast<int>(entries.indexOf(game->currentWord()))));
+    EXPECT_TRUE(game->wordList().isMarked(static_cast<int>(entries.indexOf(game->currentWord()))));
     EXPECT_EQ(game->missCount(), 0);
     EXPECT_FALSE(game->maskedWord().contains(u'A'));
     EXPECT_TRUE(messages.shown.empty());
     // The tallies are the run's, not the list's.
-    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("1"));
+    EXPECT_EQ(game->hintTally(), 1);
 }
 
 TEST_F(Chooser, ChoosingTheStartUpListReloadsItWithEveryMarkCleared)
 {
     startWithFiles({});
-    game->Bild4_Click(); // both words used now
-    ASSERT_EQ(game->liste2().markedCount(), 2);
+    game->newWord(); // both words used now
+    ASSERT_EQ(game->wordList().markedCount(), 2);
     messages.shown.clear();
     choose("ZARMEK.TXT");
-    EXPECT_EQ(game->liste2().count(), 2);
-    EXPECT_EQ(game->liste2().markedCount(), 1);
+    EXPECT_EQ(game->wordList().count(), 2);
+    EXPECT_EQ(game->wordList().markedCount(), 1);
     EXPECT_TRUE(messages.shown.empty()) << "a fresh list never starts over";
 }
 
@@ -137,7 +137,7 @@ TEST_F(Chooser, TheFileListIsReadOnceWhenTheWindowIsCreated)
 {
     startWithFiles({{"ALT.TXT", "Wort"}});
     folder.write(QStringLiteral("NEU.TXT"), "Wort");
-    EXPECT_EQ(game->datei1(), (QStringList{"ALT.TXT", "ZARMEK.TXT"}));
+    EXPECT_EQ(game->fileListNames(), (QStringList{"ALT.TXT", "ZARMEK.TXT"}));
 }
 
 TEST_F(Chooser, AFileChosenByItsPlaceIsTheOneAtThatPlaceInGermanOrderBeforeTheListWasLookedAt)
@@ -156,10 +156,10 @@ TEST_F(Chooser, AFileChosenByItsPlaceIsTheOneAtThatPlaceInGermanOrderBeforeTheLi
             lists.write(name + QStringLiteral(".TXT"), name.toUtf8());
         for (int place = 0; place < german.size(); ++place) {
             Game fresh(GameServices{messages, random, lists.dir(), [] {}});
-            fresh.Form_Load(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
-            fresh.Datei1_Click(place);
-            ASSERT_EQ(fresh.liste2().count(), 1) << reversed << place;
-            EXPECT_EQ(fresh.liste2().text(0), german[place]) << reversed << place;
+            fresh.startUp(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+            fresh.chooseList(place);
+            ASSERT_EQ(fresh.wordList().count(), 1) << reversed << place;
+            EXPECT_EQ(fresh.wordList().text(0), german[place]) << reversed << place;
         }
     }
 }
@@ -189,11 +189,11 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
         SCOPED_TRACE(c.name);
         messages.shown.clear();
         startWithFiles({{QString::fromUtf8(c.name), c.bytes}});
-        game->Bild3_Click();
+        game->toggleFileList();
         choose(QString::fromUtf8(c.name));
-        EXPECT_FALSE(game->isDatei1Visible());
-        EXPECT_GT(game->liste2().count(), 0);
-        EXPECT_EQ(game->liste2().markedCount(), 1);
+        EXPECT_FALSE(game->isFileListShown());
+        EXPECT_GT(game->wordList().count(), 0);
+        EXPECT_EQ(game->wordList().markedCount(), 1);
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_EQ(messages.shown.size(), c.told ? 1u : 0u);
     }
@@ -249,7 +249,7 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
         TempFolder own;
         folder.write(QStringLiteral("LISTE.TXT"), "Baum\r\nStrauch\r\n");
         startWithFiles({});
-        game->Bild3_Click();
+        game->toggleFileList();
         const Snapshot before = snapshot(*game);
         c.spoil(folder, QStringLiteral("LISTE.TXT"));
 
@@ -260,7 +260,7 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
         EXPECT_EQ(openDescriptors(), descriptors) << "the file must be closed again";
 
         EXPECT_EQ(snapshot(*game), before);
-        EXPECT_TRUE(game->isDatei1Visible());
+        EXPECT_TRUE(game->isFileListShown());
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].flags, 0);
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("Ladefehler"));
@@ -325,11 +325,11 @@ TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
         FakeMessageBox boxes;
         const int descriptors = openDescriptors();
         Game g(GameServices{boxes, random, own.dir(), {}});
-        g.Form_Load({});
+        g.startUp({});
         EXPECT_EQ(openDescriptors(), descriptors);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Ladefehler"));
-        EXPECT_EQ(g.liste2().count(), 10);
+        EXPECT_EQ(g.wordList().count(), 10);
         EXPECT_EQ(g.maskedWord().size(), 2 * g.currentWord().size());
     }
 }

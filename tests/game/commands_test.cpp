@@ -10,13 +10,13 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
     guess("EX");
     const QString masked = game->maskedWord();
     random.script({0.0, 0.99, 0.5});
-    std::vector<QString> talliesWhileOpen;
+    std::vector<int> talliesWhileOpen;
     messages.onShow = [&](const FakeMessageBox::Shown &) {
-        talliesWhileOpen.push_back(game->bezeichnung10());
+        talliesWhileOpen.push_back(game->hintTally());
     };
-    game->Bild5_Click();
-    game->Bild5_Click();
-    game->Bild5_Click();
+    game->giveHint();
+    game->giveHint();
+    game->giveHint();
 
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{
@@ -24,8 +24,8 @@ TEST_F(Commands, HintNamesARandomCharacterAndRaisesTheTallyAfterTheBox)
                   box(QStringLiteral("Das Wort enthält ein:  h\r"), QStringLiteral("T i p p")),
                   box(QStringLiteral("Das Wort enthält ein:  b\r"), QStringLiteral("T i p p")),
               }));
-    EXPECT_EQ(talliesWhileOpen, (std::vector<QString>{"0", "1", "2"}));
-    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("3"));
+    EXPECT_EQ(talliesWhileOpen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(game->hintTally(), 3);
     EXPECT_EQ(game->maskedWord(), masked);
     EXPECT_EQ(game->missCount(), 1);
 }
@@ -37,17 +37,17 @@ TEST_F(Commands, HintChancesFollowHowOftenACharacterOccurs)
     messages.onShow = [&](const FakeMessageBox::Shown &shown) { ++named[shown.prompt.at(23)]; };
     constexpr int kHints = 40000;
     for (int i = 0; i < kHints; ++i)
-        game->Bild5_Click();
+        game->giveHint();
     ASSERT_EQ(named.size(), 3u); // the capital A is named as a capital
     EXPECT_NEAR(named[u'A'], kHints / 4, kHints / 50);
     EXPECT_NEAR(named[u'n'], kHints / 2, kHints / 50);
     EXPECT_NEAR(named[u'a'], kHints / 4, kHints / 50);
-    EXPECT_EQ(game->bezeichnung10(), QString::number(kHints));
+    EXPECT_EQ(game->hintTally(), kHints);
 
     start({"Q"});
     messages.onShow = nullptr;
     for (int i = 0; i < 20; ++i)
-        game->Bild5_Click();
+        game->giveHint();
     for (const auto &shown : messages.shown)
         EXPECT_EQ(shown.prompt, QStringLiteral("Das Wort enthält ein:  Q\r"));
 }
@@ -59,7 +59,7 @@ TEST_F(Commands, NewWordSetsUpTheNextGameBeforeItsMessage)
     const QString first = game->currentWord();
     QString maskedWhileOpen;
     messages.onShow = [&](const FakeMessageBox::Shown &) { maskedWhileOpen = game->maskedWord(); };
-    game->Bild4_Click();
+    game->newWord();
 
     EXPECT_NE(game->currentWord(), first);
     EXPECT_EQ(maskedWhileOpen, QStringLiteral(" _ _ _ _"));
@@ -68,12 +68,12 @@ TEST_F(Commands, NewWordSetsUpTheNextGameBeforeItsMessage)
         messages.shown,
         (std::vector<FakeMessageBox::Shown>{box(QStringLiteral("Neues Wort wurde ausgewählt!\r"),
                                                 QStringLiteral("RYF-Riviridovov"))}));
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
-    EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
+    EXPECT_EQ(game->lostTally(), 0);
 
     // The list is used up now: the start-over message comes first.
     messages.shown.clear();
-    game->Bild4_Click();
+    game->newWord();
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(
         messages.shown[0],
@@ -99,7 +99,7 @@ TEST_F(Commands, QuitAsksAndEndsOnlyOnYes)
         messages.shown.clear();
         endRequests = 0;
         messages.answerNext(c.answer);
-        game->Bild1_Click();
+        game->askToQuit();
         EXPECT_EQ(messages.shown,
                   (std::vector<FakeMessageBox::Shown>{
                       box(QStringLiteral("Das Riviridovov jetzt beenden?\r"),

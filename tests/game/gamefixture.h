@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/gametexts.h"
-#include "platform/messageboxservice.h"
+#include "platform/core/messageboxservice.h"
 #include "support/designeddrawing.h"
 #include "support/fakemessagebox.h"
 #include "support/qtprinting.h"
@@ -31,7 +31,7 @@ protected:
     {
         game = std::make_unique<Game>(
             GameServices{messages, random, folder.dir(), [this] { ++endRequests; }});
-        game->Form_Load(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+        game->startUp(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
         messages.shown.clear();
     }
 
@@ -41,7 +41,7 @@ protected:
         for (const QChar letter : letters) {
             const int index = Game::boardIndexOf(letter);
             ASSERT_GE(index, 0) << letter;
-            game->Liste1_Click(index);
+            game->guessLetter(index);
         }
     }
 

@@ -38,11 +38,11 @@ TEST_F(Graphemes, AWordWithAnEmojiIsWonByItsLetters)
     start({QStringLiteral("Katze\U0001F408")});
     guess("KAT");
     EXPECT_EQ(game->maskedWord(), QStringLiteral(" K a t _ _ \U0001F408"));
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
     guess("Z");
     EXPECT_EQ(game->maskedWord(), QStringLiteral(" K a t z _ \U0001F408"));
     guess("E");
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+    EXPECT_EQ(game->wonTally(), 1);
     EXPECT_EQ(game->missCount(), 0);
 }
 
@@ -56,7 +56,7 @@ TEST_F(Graphemes, SharpSUncoversTheCapitalSharpSInItsOwnForm)
     EXPECT_EQ(game->maskedWord(), QStringLiteral(" _ _ _ ẞ"));
     EXPECT_EQ(game->missCount(), 0);
     guess("GRO");
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+    EXPECT_EQ(game->wonTally(), 1);
     messages.onShow = nullptr;
 
     start({QStringLiteral("Straße")});
@@ -74,7 +74,7 @@ TEST_F(Graphemes, TheHintNamesACharacterWholeAndEachWithTheSameChance)
     for (int i = 0; i < 3; ++i) {
         random.scriptIndex(i, 3);
         messages.shown.clear();
-        game->Bild5_Click();
+        game->giveHint();
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].prompt,
                   QStringLiteral("Das Wort enthält ein:  ") + named[i] + QLatin1Char('\r'));
@@ -90,5 +90,5 @@ TEST_F(Graphemes, ALetterWithAnAccentIsNoHitForItsPlainLetter)
     EXPECT_EQ(game->missCount(), 1);
     EXPECT_EQ(game->maskedWord(), QStringLiteral(" q\u0301 _"));
     guess("X");
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+    EXPECT_EQ(game->wonTally(), 1);
 }

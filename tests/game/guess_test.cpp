@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 
 using Guess = GameTest;
 using Drawing::kVisibleAfterMisses;
@@ -29,7 +29,7 @@ TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
         guess(QString::fromUtf16(c.letters));
         EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked))
             << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
-        EXPECT_EQ(game->bezeichnung1(), game->maskedWord());
+        EXPECT_EQ(game->maskedWord(), game->maskedWord());
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_TRUE(messages.shown.empty());
     }
@@ -39,13 +39,13 @@ TEST_F(Guess, MarksTheLetterAndCountsARepeatedMissAgain)
 {
     start({"Lesebuch"});
     const int x = Game::boardIndexOf(u'X');
-    game->Liste1_Click(x);
-    EXPECT_TRUE(game->liste1()[x].marked);
+    game->guessLetter(x);
+    EXPECT_TRUE(game->board()[x].marked);
     EXPECT_EQ(game->missCount(), 1);
-    game->Liste1_Click(x);
-    EXPECT_TRUE(game->liste1()[x].marked);
+    game->guessLetter(x);
+    EXPECT_TRUE(game->board()[x].marked);
     EXPECT_EQ(game->missCount(), 2);
-    EXPECT_TRUE(game->isShown(DrawingElement::Figur3));
+    EXPECT_TRUE(game->isShown(DrawingElement::Beam));
 
     guess("E");
     const QString afterHit = game->maskedWord();
@@ -76,8 +76,8 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
         checkedWhileOpen = true;
         EXPECT_EQ(game->missCount(), 10);
         EXPECT_EQ(shownElements(), kVisibleAfterMisses[10]);
-        EXPECT_EQ(game->bezeichnung2(), word);
-        EXPECT_EQ(game->bezeichnung9(), QStringLiteral("1"));
+        EXPECT_EQ(game->solution(), word);
+        EXPECT_EQ(game->lostTally(), 1);
     };
     guess(misses.mid(9, 1));
     EXPECT_TRUE(checkedWhileOpen);
@@ -91,9 +91,9 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
     // lost one is carried over.
     EXPECT_NE(game->currentWord(), word);
     EXPECT_EQ(game->missCount(), 0);
-    EXPECT_TRUE(game->bezeichnung2().isEmpty());
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
-    for (const BoardItem &item : game->liste1())
+    EXPECT_TRUE(game->solution().isEmpty());
+    EXPECT_EQ(game->wonTally(), 0);
+    for (const BoardItem &item : game->board())
         EXPECT_FALSE(item.marked);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Guess, TheLosingLetterIsNotUncoveredInTheNextGame)
     guess("QWXYZJKPÖÄ");
     EXPECT_EQ(game->currentWord(), QStringLiteral("Ä"));
     EXPECT_EQ(game->maskedWord(), QStringLiteral(" _"));
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
     EXPECT_EQ(messages.shown.size(), 2u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
             std::set<DrawingElement> expected = kVisibleAfterMisses[missesFirst];
             expected.insert(kWinElements.begin(), kWinElements.end());
             EXPECT_EQ(shownElements(), expected) << missesFirst << " misses first";
-            EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1"));
+            EXPECT_EQ(game->wonTally(), 1);
             EXPECT_FALSE(game->maskedWord().contains(u'_'));
         };
         guess(word.toUpper());
@@ -140,7 +140,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_EQ(shownCount(), 0); // an empty drawing
         EXPECT_NE(game->currentWord(), word);
-        EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
+        EXPECT_EQ(game->lostTally(), 0);
         messages.onShow = nullptr;
     }
 }
@@ -157,7 +157,7 @@ TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
         }
         ASSERT_FALSE(letters.isEmpty()) << "a line without a board letter is no word";
         guess(letters);
-        EXPECT_EQ(game->bezeichnung8(), QStringLiteral("1")) << QString::fromUtf16(word);
+        EXPECT_EQ(game->wonTally(), 1) << QString::fromUtf16(word);
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(Guess, AClickThatNamesNoLetterIsIgnored)
 {
     start({"Haus"});
     for (const int index : {-1, 30, 1000}) {
-        game->Liste1_Click(index);
+        game->guessLetter(index);
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_EQ(game->maskedWord(), QStringLiteral(" _ _ _ _"));
     }

@@ -63,9 +63,9 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
         c.make(own);
         FakeMessageBox boxes;
         Game g(GameServices{boxes, random, own.dir(), {}});
-        g.Form_Load({});
+        g.startUp({});
         EXPECT_EQ(boxes.shown, std::vector<FakeMessageBox::Shown>{c.told});
-        EXPECT_EQ(g.liste2().count(), c.entries);
+        EXPECT_EQ(g.wordList().count(), c.entries);
     }
 }
 
@@ -78,24 +78,24 @@ protected:
         make(folder.path(name));
         start({"Haus", "Maus"});
         guess("AX");
-        game->Bild3_Click();
+        game->toggleFileList();
         messages.shown.clear();
-        entries = entriesOf(game->liste2());
+        entries = entriesOf(game->wordList());
         word = game->currentWord();
         masked = game->maskedWord();
-        const int index = static_cast<int>(game->datei1().indexOf(name));
+        const int index = static_cast<int>(game->fileListNames().indexOf(name));
         ASSERT_GE(index, 0);
-        game->Datei1_Click(index);
+        game->chooseList(index);
     }
 
     void expectNothingChanged()
     {
-        EXPECT_EQ(entriesOf(game->liste2()), entries);
-        EXPECT_EQ(game->liste2().markedCount(), 1);
+        EXPECT_EQ(entriesOf(game->wordList()), entries);
+        EXPECT_EQ(game->wordList().markedCount(), 1);
         EXPECT_EQ(game->currentWord(), word);
         EXPECT_EQ(game->maskedWord(), masked);
         EXPECT_EQ(game->missCount(), 1);
-        EXPECT_TRUE(game->isDatei1Visible());
+        EXPECT_TRUE(game->isFileListShown());
     }
 
     QStringList entries;

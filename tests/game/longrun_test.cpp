@@ -2,7 +2,6 @@
 // game's invariants hold and exactly the expected message boxes were shown.
 #include "gamefixture.h"
 
-#include "platform/germantext.h"
 #include "support/gameinvariants.h"
 
 #include <random>
@@ -25,16 +24,16 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
     folder.write(QStringLiteral("LEER.TXT"), "\r\n");
     start({"x_y", "Blau-Weiß", "Café", " ", "GROẞ", "Ä", "a", "Donaudampfschifffahrt",
            "  zwei  Blanks ", "1-2-3", "Ölß", "Haus", "Haus", QString(300, u'q')});
-    const QStringList chooserFiles = game->datei1();
+    const QStringList chooserFiles = game->fileListNames();
 
     std::mt19937 steps(2026);
     long wins = 0;
     long losses = 0;
     for (long step = 0; step < 100000; ++step) {
-        const QString won = game->bezeichnung8();
-        const QString lost = game->bezeichnung9();
-        const QString hints = game->bezeichnung10();
-        const bool listUsedUp = game->liste2().markedCount() == game->liste2().count();
+        const int won = game->wonTally();
+        const int lost = game->lostTally();
+        const int hints = game->hintTally();
+        const bool listUsedUp = game->wordList().markedCount() == game->wordList().count();
         const int missesBefore = game->missCount();
         messages.shown.clear();
 
@@ -42,13 +41,13 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
         const auto action = static_cast<unsigned>(steps() % 100);
         if (action < 80) {
             const int index = static_cast<int>(steps() % 32) - 1; // -1 and 30 name no letter
-            game->Liste1_Click(index);
-            if (game->bezeichnung8() != won) {
+            game->guessLetter(index);
+            if (game->wonTally() != won) {
                 ++wins;
                 expectedTitles = {kGameTitle};
                 if (listUsedUp)
                     expectedTitles.push_back(kListTitle);
-            } else if (game->bezeichnung9() != lost) {
+            } else if (game->lostTally() != lost) {
                 ++losses;
                 EXPECT_EQ(missesBefore, 9);
                 expectedTitles = {kGameTitle};
@@ -59,22 +58,22 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
                 EXPECT_EQ(game->missCount(), missesBefore);
             }
         } else if (action < 85) {
-            game->Bild5_Click();
+            game->giveHint();
             expectedTitles = {kHintTitle};
         } else if (action < 90) {
-            game->Bild4_Click();
+            game->newWord();
             if (listUsedUp)
                 expectedTitles.push_back(kListTitle);
             expectedTitles.push_back(kWindowTitle);
         } else if (action < 92) {
             messages.answerNext(MessageBoxResult::No);
-            game->Bild1_Click();
+            game->askToQuit();
             expectedTitles = {kQuitTitle};
         } else if (action < 96) {
-            game->Bild3_Click();
+            game->toggleFileList();
         } else {
             const int index = static_cast<int>(steps() % (chooserFiles.size() + 1));
-            game->Datei1_Click(index);
+            game->chooseList(index);
             if (index < chooserFiles.size() && chooserFiles[index] == QStringLiteral("LEER.TXT"))
                 expectedTitles = {kLoadErrorTitle};
             // " " and "1-2-3" are no words: the player is told they were skipped.
@@ -88,9 +87,9 @@ TEST_F(LongRun, ManyRandomStepsKeepEveryInvariant)
         ASSERT_EQ(titles, expectedTitles) << "step " << step;
         // Tallies never fall and rise by one at the most.
         for (const auto &[before, after] :
-             {std::pair{won, game->bezeichnung8()}, std::pair{lost, game->bezeichnung9()},
-              std::pair{hints, game->bezeichnung10()}}) {
-            const qint64 delta = german::leadingNumber(after) - german::leadingNumber(before);
+             {std::pair{won, game->wonTally()}, std::pair{lost, game->lostTally()},
+              std::pair{hints, game->hintTally()}}) {
+            const int delta = after - before;
             ASSERT_TRUE(delta == 0 || delta == 1) << "step " << step;
         }
         ASSERT_EQ(gameInvariantViolation(*game), "") << "step " << step;

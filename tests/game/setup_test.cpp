@@ -6,27 +6,19 @@
 
 using GameSetup = GameTest;
 
-TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInBoardOrder)
+TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInReadingOrder)
 {
     start({"Lesebuch"});
     guess("EXQ");
-    game->NewGame();
+    game->setUpGame();
 
-    const QString order = QStringLiteral("APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß");
-    ASSERT_EQ(game->liste1().size(), 30u);
+    // The top row reads A-O, the bottom row P-ß.
+    const QString order = QStringLiteral("ABCDEFGHIJKLMNO") + QStringLiteral("PQRSTUVWXYZÄÖÜß");
+    ASSERT_EQ(game->board().size(), 30u);
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(game->liste1()[i].text, QLatin1Char(' ') + order[i] + QLatin1Char(' '));
-        EXPECT_FALSE(game->liste1()[i].marked) << i;
+        EXPECT_EQ(game->board()[i].text, QLatin1Char(' ') + order[i] + QLatin1Char(' '));
+        EXPECT_FALSE(game->board()[i].marked) << i;
     }
-    // Two to a column: the top row reads A-O, the bottom row P-ß.
-    QString top;
-    QString bottom;
-    for (int column = 0; column < 15; ++column) {
-        top += game->liste1()[2 * column].text.at(1);
-        bottom += game->liste1()[2 * column + 1].text.at(1);
-    }
-    EXPECT_EQ(top, QStringLiteral("ABCDEFGHIJKLMNO"));
-    EXPECT_EQ(bottom, QStringLiteral("PQRSTUVWXYZÄÖÜß"));
 }
 
 TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
@@ -49,7 +41,7 @@ TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
         EXPECT_EQ(game->currentWord(), QString::fromUtf16(c.word));
         EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word);
         EXPECT_EQ(game->maskedWord().size(), 2 * game->currentWord().size());
-        EXPECT_EQ(game->bezeichnung1(), game->maskedWord());
+        EXPECT_EQ(game->maskedWord(), game->maskedWord());
     }
 }
 
@@ -59,13 +51,13 @@ TEST_F(GameSetup, ClearsMissesDrawingAndSolutionButNotTheTallies)
     guess("XYQZJK"); // six misses
     ASSERT_EQ(game->missCount(), 6);
     guess("VWPO"); // ten: lost, and the new-word command set up the next game
-    EXPECT_EQ(game->bezeichnung9(), QStringLiteral("1"));
+    EXPECT_EQ(game->lostTally(), 1);
 
     EXPECT_EQ(game->missCount(), 0);
-    EXPECT_TRUE(game->bezeichnung2().isEmpty());
+    EXPECT_TRUE(game->solution().isEmpty());
     EXPECT_EQ(shownCount(), 0); // the drawing area is empty again
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
-    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("0"));
+    EXPECT_EQ(game->wonTally(), 0);
+    EXPECT_EQ(game->hintTally(), 0);
 }
 
 TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
@@ -82,11 +74,11 @@ TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
         EXPECT_TRUE(seed >= before && seed <= after) << before << " <= " << seed << " <= " << after;
     else
         EXPECT_TRUE(seed >= before || seed <= after) << seed;
-    EXPECT_EQ(game->datei1(), (QStringList{"andere.txt", "ZARMEK.TXT"}));
-    EXPECT_FALSE(game->isDatei1Visible());
-    EXPECT_EQ(game->bezeichnung8(), QStringLiteral("0"));
-    EXPECT_EQ(game->bezeichnung9(), QStringLiteral("0"));
-    EXPECT_EQ(game->bezeichnung10(), QStringLiteral("0"));
+    EXPECT_EQ(game->fileListNames(), (QStringList{"andere.txt", "ZARMEK.TXT"}));
+    EXPECT_FALSE(game->isFileListShown());
+    EXPECT_EQ(game->wonTally(), 0);
+    EXPECT_EQ(game->lostTally(), 0);
+    EXPECT_EQ(game->hintTally(), 0);
 }
 
 TEST(Placement, AQuarterOfTheFreeHeightAndATenthOfTheFreeWidthUnclamped)

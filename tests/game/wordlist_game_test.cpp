@@ -9,7 +9,7 @@ using WordListGame = GameTest;
 TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
 {
     game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
-    game->LoadWordList();
+    game->loadWordList();
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{
                   box(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"),
@@ -19,11 +19,11 @@ TEST_F(WordListGame, WithoutTheListFileTheBuiltInWordsAreUsed)
         "Autorennbahn",  "Donaudampfschifffahrt", "Fantasie",        "Klassenarbeit",
         "Lesebuch",      "Riviridovov",           "Sauerkirschsaft", "Schellfischflosse",
         "Schreibfüller", "Sommerferien"};
-    EXPECT_EQ(entriesOf(game->liste2()), expected);
-    EXPECT_EQ(game->liste2().markedCount(), 0);
+    EXPECT_EQ(entriesOf(game->wordList()), expected);
+    EXPECT_EQ(game->wordList().markedCount(), 0);
 
     messages.shown.clear();
-    game->DrawWord();
+    game->drawWord();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(expected.contains(game->currentWord()));
 }
@@ -51,12 +51,12 @@ TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
             own.write(QStringLiteral("ZARMEK.TXT"), c.bytes);
         messages.shown.clear();
         Game g(GameServices{messages, random, own.dir(), {}});
-        g.LoadWordList();
+        g.loadWordList();
         EXPECT_EQ(messages.shown,
                   (std::vector<FakeMessageBox::Shown>{
                       box(QString::fromUtf8(c.prompt), QStringLiteral("Ladefehler"))}))
             << c.name;
-        EXPECT_EQ(g.liste2().count(), 10) << c.name;
+        EXPECT_EQ(g.wordList().count(), 10) << c.name;
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(WordListGame, ALowerCaseListFileNameIsFoundToo)
 {
     folder.write(QStringLiteral("zarmek.txt"), "Apfel\r\nBirne");
     startWithFolderAsItIs();
-    EXPECT_EQ(entriesOf(game->liste2()), (QStringList{"Apfel", "Birne"}));
+    EXPECT_EQ(entriesOf(game->wordList()), (QStringList{"Apfel", "Birne"}));
 }
 
 TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
@@ -72,21 +72,21 @@ TEST_F(WordListGame, DrawsEveryWordOnceBeforeTheListStartsOver)
     start({"eins", "zwei", "drei", "vier", "fünf"}); // the first draw is the start-up's
     std::set<QString> drawn{game->currentWord()};
     for (int i = 1; i < 5; ++i) {
-        game->DrawWord();
+        game->drawWord();
         drawn.insert(game->currentWord());
-        EXPECT_EQ(game->liste2().markedCount(), i + 1);
+        EXPECT_EQ(game->wordList().markedCount(), i + 1);
     }
     EXPECT_EQ(drawn.size(), 5u);
     EXPECT_TRUE(messages.shown.empty());
 
-    game->DrawWord();
+    game->drawWord();
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{
                   box(QStringLiteral("Es wurden alle Wörter erraten,\rdie Liste beginnt "
                                      "nun von vorn!\r"),
                       QStringLiteral("Wörterliste"))}));
-    EXPECT_EQ(game->liste2().markedCount(), 1);
-    EXPECT_EQ(entriesOf(game->liste2()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
+    EXPECT_EQ(game->wordList().markedCount(), 1);
+    EXPECT_EQ(entriesOf(game->wordList()), (QStringList{"drei", "eins", "fünf", "vier", "zwei"}));
 }
 
 TEST_F(WordListGame, ASingleEntryIsDrawnSilentlyThenWithTheStartOverEachTime)
@@ -94,7 +94,7 @@ TEST_F(WordListGame, ASingleEntryIsDrawnSilentlyThenWithTheStartOverEachTime)
     start({"Haus"});
     EXPECT_EQ(game->currentWord(), QStringLiteral("Haus"));
     for (int i = 1; i <= 3; ++i) {
-        game->DrawWord();
+        game->drawWord();
         EXPECT_EQ(game->currentWord(), QStringLiteral("Haus"));
         EXPECT_EQ(messages.shown.size(), std::size_t(i));
         EXPECT_EQ(messages.shown.back().title, QStringLiteral("Wörterliste"));
@@ -104,20 +104,20 @@ TEST_F(WordListGame, ASingleEntryIsDrawnSilentlyThenWithTheStartOverEachTime)
 TEST_F(WordListGame, ARepeatedWordCanBeDrawnTwiceInOnePass)
 {
     start({"Haus", "Haus"});
-    game->DrawWord();
+    game->drawWord();
     EXPECT_EQ(game->currentWord(), QStringLiteral("Haus"));
-    EXPECT_EQ(game->liste2().markedCount(), 2);
+    EXPECT_EQ(game->wordList().markedCount(), 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(WordListGame, TheDrawRejectsUsedEntriesAndTakesTheFirstUnusedOne)
 {
     start({"a", "b", "c", "d"});
-    game->DrawWord();
-    game->DrawWord(); // three of four are used now
+    game->drawWord();
+    game->drawWord(); // three of four are used now
     int unused = -1;
     for (int i = 0; i < 4; ++i)
-        if (!game->liste2().isMarked(i))
+        if (!game->wordList().isMarked(i))
             unused = i;
     ASSERT_GE(unused, 0);
     const int used = (unused + 1) % 4;
@@ -125,10 +125,10 @@ TEST_F(WordListGame, TheDrawRejectsUsedEntriesAndTakesTheFirstUnusedOne)
     random.scriptIndex(used, 4);
     random.scriptIndex(unused, 4);
     random.taken = 0;
-    game->DrawWord();
+    game->drawWord();
     EXPECT_EQ(random.taken, 3);
-    EXPECT_EQ(game->currentWord(), game->liste2().text(unused));
-    EXPECT_EQ(game->liste2().markedCount(), 4);
+    EXPECT_EQ(game->currentWord(), game->wordList().text(unused));
+    EXPECT_EQ(game->wordList().markedCount(), 4);
 }
 
 TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
@@ -139,8 +139,8 @@ TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
     bytes += QByteArray(2000, 'x') + "\r\n";
     folder.write(QStringLiteral("ZARMEK.TXT"), bytes);
     game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
-    game->Form_Load({});
-    EXPECT_EQ(game->liste2().count(), 32767);
+    game->startUp({});
+    EXPECT_EQ(game->wordList().count(), 32767);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Wörterliste"));
     EXPECT_TRUE(messages.shown[0].prompt.startsWith(

@@ -1,2 +1,2 @@
 // Must not compile: the game knows no widgets, not even the platform's.
-#include "platform/qtmessagebox.h"
+#include "platform/widgets/qtmessagebox.h"

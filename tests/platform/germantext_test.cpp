@@ -1,10 +1,8 @@
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 
 #include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 TEST(GermanText, BoardLettersAreTheThirtyLettersInBothCases)
 {
@@ -89,25 +87,4 @@ TEST(GermanText, ACharacterIsTheGuessedLetterInEitherCaseUmlautsAndSharpSPaired)
         EXPECT_EQ(german::isLetterIgnoringCase(QStringView(c.character), QChar(c.letter)), c.is)
             << QString::fromUtf16(c.character) << " against " << QChar(c.letter);
     }
-}
-
-TEST(GermanText, LeadingNumberAndRaisedTally)
-{
-    const struct
-    {
-        const char *text;
-        qint64 number;
-        const char *raised;
-    } cases[] = {
-        {"0", 0, "1"}, {"9", 9, "10"},   {"41", 41, "42"}, {"  7 Siege", 7, "8"}, {"abc", 0, "1"},
-        {"", 0, "1"},  {"-3", -3, "-2"}, {"+5", 5, "6"},   {"12.9", 12, "13"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(german::leadingNumber(QString::fromLatin1(c.text)), c.number) << c.text;
-        EXPECT_EQ(german::raisedTally(QString::fromLatin1(c.text)), QString::fromLatin1(c.raised))
-            << c.text;
-    }
-    const QString huge = QStringLiteral("99999999999999999999999");
-    EXPECT_EQ(german::leadingNumber(huge), std::numeric_limits<qint64>::max());
-    EXPECT_EQ(german::raisedTally(huge), QString::number(std::numeric_limits<qint64>::max()));
 }

@@ -1,4 +1,4 @@
-#include "platform/randomsource.h"
+#include "platform/core/randomsource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/drawncanvas.h"
-#include "platform/qtmessagebox.h"
-#include "platform/units.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/qtmessagebox.h"
+#include "platform/widgets/units.h"
 
 #include <QApplication>
 #include <QImage>
@@ -113,7 +113,7 @@ TEST(Units, TwipsAndColoursConvertInOnePlace)
     EXPECT_EQ(toPixels(TwipsRect{960, 4320, 5895, 750}), QRect(64, 288, 393, 50));
     EXPECT_EQ(toColour(0x00FFFFC0), QColor(192, 255, 255));
     EXPECT_EQ(toColour(0x000040C0), QColor(192, 64, 0));
-    EXPECT_EQ(toColour(rgb(0, 0, 128)), QColor(0, 0, 128));
+    EXPECT_EQ(toColour(0x00800000), QColor(0, 0, 128));
     EXPECT_EQ(toColour(kWindowTextColour), QApplication::palette().color(QPalette::WindowText));
     EXPECT_EQ(pointsToPixels(8.25), 11);
     EXPECT_EQ(pointsToPixels(18), 24);

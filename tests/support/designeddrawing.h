@@ -15,19 +15,19 @@ using E = DrawingElement;
 // clang-format off
 inline const std::array<std::set<E>, 11> kVisibleAfterMisses = {{
     {},
-    {E::Figur2},
-    {E::Figur2, E::Figur3},
-    {E::Figur2, E::Figur3, E::Linie6},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1, E::Figur4},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1, E::Figur4, E::Figur5},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1, E::Figur4, E::Figur5, E::Linie2},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1, E::Figur4, E::Figur5, E::Linie2, E::Linie3},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1, E::Figur4, E::Figur5, E::Linie2, E::Linie3, E::Linie4},
-    {E::Figur2, E::Figur3, E::Linie6, E::Linie1, E::Figur4, E::Figur5, E::Linie2, E::Linie3, E::Linie4, E::Linie5},
+    {E::Post},
+    {E::Post, E::Beam},
+    {E::Post, E::Beam, E::Brace},
+    {E::Post, E::Beam, E::Brace, E::Rope},
+    {E::Post, E::Beam, E::Brace, E::Rope, E::HangedHead},
+    {E::Post, E::Beam, E::Brace, E::Rope, E::HangedHead, E::HangedBody},
+    {E::Post, E::Beam, E::Brace, E::Rope, E::HangedHead, E::HangedBody, E::HangedLeftArm},
+    {E::Post, E::Beam, E::Brace, E::Rope, E::HangedHead, E::HangedBody, E::HangedLeftArm, E::HangedRightArm},
+    {E::Post, E::Beam, E::Brace, E::Rope, E::HangedHead, E::HangedBody, E::HangedLeftArm, E::HangedRightArm, E::HangedLeftLeg},
+    {E::Post, E::Beam, E::Brace, E::Rope, E::HangedHead, E::HangedBody, E::HangedLeftArm, E::HangedRightArm, E::HangedLeftLeg, E::HangedRightLeg},
 }};
 inline const std::set<E> kWinElements = {
-    E::Figur1, E::Figur6, E::Figur7, E::Linie7, E::Linie8, E::Linie9, E::Linie10,
+    E::Cover, E::FreedHead, E::FreedBody, E::FreedLeftArm, E::FreedRightArm, E::FreedLeftLeg, E::FreedRightLeg,
 };
 // clang-format on
 } // namespace Drawing
@@ -37,8 +37,9 @@ inline void PrintTo(DrawingElement e, std::ostream *os)
 {
     // clang-format off
     static const char *const names[] = {
-        "Figur1", "Figur2", "Figur3", "Figur4", "Figur5", "Figur6", "Figur7",
-        "Linie1", "Linie2", "Linie3", "Linie4", "Linie5", "Linie6", "Linie7", "Linie8", "Linie9", "Linie10",
+        "Cover", "Post", "Beam", "HangedHead", "HangedBody", "FreedHead", "FreedBody",
+        "Rope", "HangedLeftArm", "HangedRightArm", "HangedLeftLeg", "HangedRightLeg", "Brace",
+        "FreedLeftArm", "FreedRightArm", "FreedLeftLeg", "FreedRightLeg",
     };
     // clang-format on
     const auto i = static_cast<std::size_t>(e);

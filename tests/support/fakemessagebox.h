@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/messageboxservice.h"
+#include "platform/core/messageboxservice.h"
 
 #include <QString>
 

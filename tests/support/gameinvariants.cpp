@@ -1,19 +1,19 @@
 #include "support/gameinvariants.h"
 
 #include "game/game.h"
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
 #include "support/designeddrawing.h"
 
 std::string gameInvariantViolation(const Game &g)
 {
-    if (g.liste1().size() != 30)
+    if (g.board().size() != 30)
         return "the board does not hold 30 letters";
-    // The board as designed: a blank, the letter and a blank, in this order.
+    // The board as designed: a blank, the letter and a blank, in reading order.
     // Compared without building a text, as this runs after every fuzzed step.
-    constexpr char16_t kBoardOrder[] = u"APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß";
+    constexpr char16_t kBoardOrder[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß";
     for (int i = 0; i < 30; ++i) {
         const char16_t expected[] = {u' ', kBoardOrder[i], u' '};
-        if (g.liste1()[i].text != QStringView(expected, 3))
+        if (g.board()[i].text != QStringView(expected, 3))
             return "board item " + std::to_string(i) + " has the wrong text";
     }
     // A loss always sets up the next game, so ten misses never remain.
@@ -57,8 +57,8 @@ std::string gameInvariantViolation(const Game &g)
     if (hidden != guessable)
         return "a won game is left standing";
 
-    for (int i = 0; i < g.liste2().count(); ++i) {
-        if (g.liste2().text(i) == word && g.liste2().isMarked(i))
+    for (int i = 0; i < g.wordList().count(); ++i) {
+        if (g.wordList().text(i) == word && g.wordList().isMarked(i))
             return {};
     }
     return "the drawn word is not a marked entry of the list";

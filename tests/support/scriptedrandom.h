@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/randomsource.h"
+#include "platform/core/randomsource.h"
 
 #include <deque>
 

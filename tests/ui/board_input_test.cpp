@@ -3,7 +3,7 @@
 // letter, and the arrows follow the two rows the player sees.
 #include "uitestsupport.h"
 
-#include "platform/qtmessagebox.h"
+#include "platform/widgets/qtmessagebox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +49,7 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint position, Qt::MouseBut
 // row i % 2.
 QPoint cellPoint(int index, int dx, int dy)
 {
-    return {64 + 1 + (index / 2) * 26 + dx, 288 + 1 + (index % 2) * 23 + dy};
+    return {64 + 1 + (index % 15) * 26 + dx, 288 + 1 + (index / 15) * 23 + dy};
 }
 
 // The mark's navy (0, 0, 128); the focused letter is a shade lighter.
@@ -73,15 +73,15 @@ TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
     holdKey(board, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(w().game().missCount(), 2) << "a held Space on the board";
 
-    holdKey(w().button(Button::Bild5), Qt::Key_Return);
-    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("1")) << "a held Return on Tipp";
-    holdKey(w().button(Button::Bild5), Qt::Key_Space, QStringLiteral(" "));
-    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("2")) << "a held Space on Tipp";
+    holdKey(w().button(Button::Hint), Qt::Key_Return);
+    EXPECT_EQ(label(Label::HintTally), QStringLiteral("1")) << "a held Return on Tipp";
+    holdKey(w().button(Button::Hint), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(label(Label::HintTally), QStringLiteral("2")) << "a held Space on Tipp";
     EXPECT_EQ(messages.shown.size(), 2u);
 
     // Choosing the empty list fails with one message per choice.
     messages.shown.clear();
-    w().button(Button::Bild3)->click();
+    w().button(Button::Lists)->click();
     ChooserList *chooser = w().chooser();
     ASSERT_EQ(chooser->count(), 2);
     chooser->setCurrentRow(0);
@@ -115,7 +115,7 @@ TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
 {
     open({"Lesebuch"});
     LetterBoard *board = w().letterBoard();
-    const QPoint x = w().letterBoard()->letterRect(17).center();
+    const QPoint x = w().letterBoard()->letterRect(Game::boardIndexOf(u'X')).center();
     // As Qt hands a double-click to a widget: the second press arrives as
     // the double-click event alone.
     sendMouse(board, QEvent::MouseButtonPress, x, Qt::LeftButton);
@@ -123,10 +123,10 @@ TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
     sendMouse(board, QEvent::MouseButtonDblClick, x, Qt::LeftButton);
     sendMouse(board, QEvent::MouseButtonRelease, x, Qt::NoButton);
     EXPECT_EQ(w().game().missCount(), 2);
-    EXPECT_TRUE(shown(DrawingElement::Figur3));
+    EXPECT_TRUE(shown(DrawingElement::Beam));
 
     // Pressed on one letter and released on another, nothing is guessed.
-    const QPoint q = w().letterBoard()->letterRect(3).center();
+    const QPoint q = w().letterBoard()->letterRect(Game::boardIndexOf(u'Q')).center();
     QTest::mousePress(board, Qt::LeftButton, {}, x);
     QTest::mouseMove(board, q);
     QTest::mouseRelease(board, Qt::LeftButton, {}, q);
@@ -178,7 +178,7 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
         sendMouse(board, QEvent::MouseButtonRelease, centre(u'D'), Qt::NoButton, modifiers);
     }
     EXPECT_EQ(w().game().missCount(), 0);
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_TRUE(messages.shown.empty());
 
     // A click with Shift or Ctrl is a click: it guesses its own letter only.
@@ -192,7 +192,7 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
     const QImage image = render();
     const qreal ratio = image.devicePixelRatio();
     const QString guessed = QStringLiteral("EXL");
-    const QString order = QStringLiteral("APBQCRDSETFUGVHWIXJYKZLÄMÖNÜOß"); // as they are added
+    const QString order = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß"); // as they are read
     for (int i = 0; i < 30; ++i) {
         const QChar letter = order.at(i);
         const QPoint probe = cellPoint(i, 5, 11) * ratio; // beside the letter

@@ -18,7 +18,7 @@ class Info : public WindowTest
 protected:
     InfoWindow *openInfo()
     {
-        clickAt(w().button(Button::Bild2), QPoint(16, 16));
+        clickAt(w().button(Button::Info), QPoint(16, 16));
         InfoWindow *info = w().infoWindow();
         EXPECT_NE(info, nullptr);
         if (info) {
@@ -52,13 +52,12 @@ TEST_F(Info, OpensOnFirstUseAsTheDesignedFixedDialog)
     const auto text = [info](InfoWindowLayout::Label l) {
         return info->canvas()->labelText(info->canvasId(l));
     };
-    EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung1), QStringLiteral("O k a y"));
-    EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung5), QStringLiteral("  -  Zarmek"));
-    EXPECT_TRUE(text(InfoWindowLayout::Label::Bezeichnung6).contains(QStringLiteral("Freeware")));
-    EXPECT_EQ(text(InfoWindowLayout::Label::Bezeichnung7),
+    EXPECT_EQ(text(InfoWindowLayout::Label::Okay), QStringLiteral("O k a y"));
+    EXPECT_EQ(text(InfoWindowLayout::Label::ProgramName), QStringLiteral("  -  Zarmek"));
+    EXPECT_TRUE(text(InfoWindowLayout::Label::Terms).contains(QStringLiteral("Freeware")));
+    EXPECT_EQ(text(InfoWindowLayout::Label::Credit),
               QStringLiteral("Programmiert von RYF\r\nE-Mail: ryf@example.org"));
-    EXPECT_TRUE(
-        text(InfoWindowLayout::Label::Bezeichnung8).contains(QStringLiteral("example.org")));
+    EXPECT_TRUE(text(InfoWindowLayout::Label::WebAddress).contains(QStringLiteral("example.org")));
 }
 
 TEST_F(Info, OkayTickCloseBoxAndEscapeAllHideTheSameWindow)
@@ -109,9 +108,9 @@ TEST_F(Info, TheGameGoesOnWhileItIsOpen)
     clickLetter(u'E');
     clickLetter(u'X');
     EXPECT_EQ(w().game().missCount(), 1);
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_TRUE(info->isVisible());
-    clickAt(w().button(Button::Bild2), QPoint(16, 16)); // to the front again, no second window
+    clickAt(w().button(Button::Info), QPoint(16, 16)); // to the front again, no second window
     EXPECT_EQ(w().infoWindow(), info);
     EXPECT_TRUE(info->isVisible());
 }

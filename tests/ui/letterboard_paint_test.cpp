@@ -42,10 +42,9 @@ protected:
 
     void fillListBox()
     {
-        const std::vector<BoardItem> &letters = w().game().liste1();
+        const std::vector<BoardItem> &letters = w().game().board();
         listBox->clear();
-        for (int position = 0; position < 30; ++position) {
-            const BoardItem &letter = letters[LetterBoard::gameIndex(position)];
+        for (const BoardItem &letter : letters) {
             auto *item = new QListWidgetItem(letter.text);
             item->setSizeHint(QSize(26, 23));
             listBox->addItem(item);
@@ -53,9 +52,8 @@ protected:
         }
         const int current = w().letterBoard()->currentLetter();
         if (current >= 0)
-            listBox->selectionModel()->setCurrentIndex(
-                listBox->model()->index(LetterBoard::readingPosition(current), 0),
-                QItemSelectionModel::NoUpdate);
+            listBox->selectionModel()->setCurrentIndex(listBox->model()->index(current, 0),
+                                                       QItemSelectionModel::NoUpdate);
     }
 
     void expectListBoxLook(const char *state)
@@ -97,7 +95,7 @@ TEST_F(BoardPaint, LettersLookAsAListBoxShowsThemMarkedOrNotWithOrWithoutFocus)
     ASSERT_TRUE(board->isMarked(board->currentLetter()));
     expectListBoxLook("the focus frame on a guessed letter");
 
-    w().button(Button::Bild5)->setFocus();
+    w().button(Button::Hint)->setFocus();
     ASSERT_FALSE(board->hasFocus());
     expectListBoxLook("without the focus");
 }

@@ -15,15 +15,15 @@ TEST_F(Input, EachClickOnALetterIsExactlyOneGuess)
 {
     open({"Lesebuch"});
     clickLetter(u'E');
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_TRUE(w().letterBoard()->isMarked(Game::boardIndexOf(u'E')));
 
     clickLetter(u'X');
     clickLetter(u'X'); // guessed again: a second miss, and still marked
     EXPECT_EQ(w().game().missCount(), 2);
     EXPECT_TRUE(w().letterBoard()->isMarked(Game::boardIndexOf(u'X')));
-    EXPECT_TRUE(shown(DrawingElement::Figur3));
-    EXPECT_FALSE(shown(DrawingElement::Linie6));
+    EXPECT_TRUE(shown(DrawingElement::Beam));
+    EXPECT_FALSE(shown(DrawingElement::Brace));
 
     // Beside the items (the strip under the second row) names no letter.
     LetterBoard *board = w().letterBoard();
@@ -60,18 +60,18 @@ TEST_F(Input, TypingALetterAnywhereGuessesIt)
         const char16_t *text;
     } cases[] = {
         {w().letterBoard(), Qt::Key_E, u"e"},
-        {w().button(Button::Bild1), Qt::Key_S, u"S"},
+        {w().button(Button::Quit), Qt::Key_S, u"S"},
         {&w(), Qt::Key_Udiaeresis, u"ü"},
-        {w().button(Button::Bild4), Qt::Key_X, u"x"},
+        {w().button(Button::NewWord), Qt::Key_X, u"x"},
     };
     for (const auto &c : cases)
         type(c.target, c.key, QString::fromUtf16(c.text));
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
     EXPECT_EQ(w().game().missCount(), 1);
 
     // Shortcut chords are no guesses.
     type(&w(), Qt::Key_R, QStringLiteral("r"), Qt::ControlModifier);
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" S _ _ _ e _ _ _ ü _ _ e _"));
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(Input, TypedSharpSAndUmlautCapitalsGuessTheirLetters)
 {
     open({"Maß"});
     type(&w(), Qt::Key_ssharp, QStringLiteral("ß"));
-    EXPECT_EQ(label(Label::Bezeichnung1), QStringLiteral(" _ _ ß"));
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ _ ß"));
     EXPECT_TRUE(w().letterBoard()->isMarked(Game::boardIndexOf(u'ß')));
 }
 
@@ -87,11 +87,11 @@ TEST_F(Input, CaptionsTalliesAndTheDrawingTakeNoClicks)
 {
     open({"Lesebuch"});
     clickLetter(u'X');
-    const QString masked = label(Label::Bezeichnung1);
+    const QString masked = label(Label::MaskedWord);
     for (const QPoint p : {QPoint(15, 48), QPoint(20, 120), QPoint(100, 350), QPoint(140, 350),
                            QPoint(72, 150), QPoint(300, 30), QPoint(440, 350)})
         clickAt(w().canvas(), p);
-    EXPECT_EQ(label(Label::Bezeichnung1), masked);
+    EXPECT_EQ(label(Label::MaskedWord), masked);
     EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(w().infoWindow(), nullptr);
@@ -100,22 +100,22 @@ TEST_F(Input, CaptionsTalliesAndTheDrawingTakeNoClicks)
 TEST_F(Input, ThePictureButtonsRunTheirCommands)
 {
     open({"Haus", "Maus"});
-    clickAt(w().button(Button::Bild5), QPoint(16, 16));
+    clickAt(w().button(Button::Hint), QPoint(16, 16));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("T i p p"));
-    EXPECT_EQ(label(Label::Bezeichnung10), QStringLiteral("1"));
+    EXPECT_EQ(label(Label::HintTally), QStringLiteral("1"));
 
     const QString word = w().game().currentWord();
-    clickAt(w().button(Button::Bild4), QPoint(16, 16));
+    clickAt(w().button(Button::NewWord), QPoint(16, 16));
     EXPECT_EQ(messages.shown.back().prompt, QStringLiteral("Neues Wort wurde ausgewählt!\r"));
     EXPECT_NE(w().game().currentWord(), word);
 
     messages.answerNext(MessageBoxResult::No);
-    clickAt(w().button(Button::Bild1), QPoint(16, 16));
+    clickAt(w().button(Button::Quit), QPoint(16, 16));
     EXPECT_EQ(messages.shown.back().flags, 292);
     EXPECT_EQ(ends, 0);
     messages.answerNext(MessageBoxResult::Yes);
-    clickAt(w().button(Button::Bild1), QPoint(16, 16));
+    clickAt(w().button(Button::Quit), QPoint(16, 16));
     EXPECT_EQ(ends, 1);
 }
 
@@ -124,14 +124,14 @@ TEST_F(Input, TheListButtonShowsAndHidesTheFileListOnly)
     open({"Lesebuch"});
     clickLetter(u'E');
     clickLetter(u'X');
-    const QString masked = label(Label::Bezeichnung1);
+    const QString masked = label(Label::MaskedWord);
     EXPECT_FALSE(w().chooser()->isVisible());
-    clickAt(w().button(Button::Bild3), QPoint(16, 16));
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
     EXPECT_TRUE(w().chooser()->isVisible());
     EXPECT_EQ(w().chooser()->count(), 1);
-    clickAt(w().button(Button::Bild3), QPoint(16, 16));
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
     EXPECT_FALSE(w().chooser()->isVisible());
-    EXPECT_EQ(label(Label::Bezeichnung1), masked);
+    EXPECT_EQ(label(Label::MaskedWord), masked);
     EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_EQ(w().game().currentWord(), QStringLiteral("Lesebuch"));
     EXPECT_TRUE(messages.shown.empty());
@@ -144,9 +144,9 @@ TEST_F(Input, TabWalksBoardButtonsAndTheShownFileList)
         QTest::keyClick(from, Qt::Key_Tab);
         return QApplication::focusWidget();
     };
-    std::vector<QWidget *> expected = {w().button(Button::Bild1), w().button(Button::Bild2),
-                                       w().button(Button::Bild3), w().button(Button::Bild4),
-                                       w().button(Button::Bild5), w().letterBoard()};
+    std::vector<QWidget *> expected = {w().button(Button::Quit),  w().button(Button::Info),
+                                       w().button(Button::Lists), w().button(Button::NewWord),
+                                       w().button(Button::Hint),  w().letterBoard()};
     QWidget *focus = QApplication::focusWidget();
     ASSERT_EQ(focus, w().letterBoard());
     for (QWidget *next : expected) {
@@ -154,7 +154,7 @@ TEST_F(Input, TabWalksBoardButtonsAndTheShownFileList)
         EXPECT_EQ(focus, next) << (focus ? focus->objectName().toStdString() : "none");
     }
 
-    w().button(Button::Bild3)->click();
+    w().button(Button::Lists)->click();
     expected.back() = w().chooser();
     focus = w().letterBoard();
     focus->setFocus();
@@ -162,8 +162,8 @@ TEST_F(Input, TabWalksBoardButtonsAndTheShownFileList)
         focus = tabFrom(focus);
     EXPECT_EQ(focus, w().chooser());
     // Space presses a focused button.
-    w().button(Button::Bild3)->setFocus();
-    QTest::keyClick(w().button(Button::Bild3), Qt::Key_Space);
+    w().button(Button::Lists)->setFocus();
+    QTest::keyClick(w().button(Button::Lists), Qt::Key_Space);
     EXPECT_FALSE(w().chooser()->isVisible());
 }
 
@@ -176,8 +176,8 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
         Button button;
         const char *name;
     } buttons[] = {
-        {Button::Bild1, "Ende"}, {Button::Bild2, "Info"}, {Button::Bild3, "Liste"},
-        {Button::Bild4, "Neu"},  {Button::Bild5, "Tipp"},
+        {Button::Quit, "Ende"},   {Button::Info, "Info"}, {Button::Lists, "Liste"},
+        {Button::NewWord, "Neu"}, {Button::Hint, "Tipp"},
     };
     for (const auto &b : buttons) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w().button(b.button));

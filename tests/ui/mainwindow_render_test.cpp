@@ -151,17 +151,17 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
     // Cells of 26 by 23 pixels inside the one-pixel frame.
     const QRect inner = board->contentsRect();
     EXPECT_EQ(inner, QRect(1, 1, 391, 48));
-    for (int row = 0; row < 30; ++row) {
-        const QRect r = board->letterRect(row);
-        EXPECT_TRUE(inner.contains(r)) << row << " lies outside the board";
-        EXPECT_EQ(r, QRect(1 + (row / 2) * 26, 1 + (row % 2) * 23, 26, 23)) << row;
+    for (int index = 0; index < 30; ++index) {
+        const QRect r = board->letterRect(index);
+        EXPECT_TRUE(inner.contains(r)) << index << " lies outside the board";
+        EXPECT_EQ(r, QRect(1 + (index % 15) * 26, 1 + (index / 15) * 23, 26, 23)) << index;
     }
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(0)), QStringLiteral("A"));
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(14)), QStringLiteral("O"));
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(15)), QStringLiteral("P"));
-    EXPECT_EQ(board->spokenLetter(LetterBoard::gameIndex(29)), QStringLiteral("ß"));
-    EXPECT_EQ(board->letterText(LetterBoard::gameIndex(0)), QStringLiteral(" A "));
-    EXPECT_EQ(board->letterText(LetterBoard::gameIndex(29)), QStringLiteral(" ß "));
+    EXPECT_EQ(board->spokenLetter(0), QStringLiteral("A"));
+    EXPECT_EQ(board->spokenLetter(14), QStringLiteral("O"));
+    EXPECT_EQ(board->spokenLetter(15), QStringLiteral("P"));
+    EXPECT_EQ(board->spokenLetter(29), QStringLiteral("ß"));
+    EXPECT_EQ(board->letterText(0), QStringLiteral(" A "));
+    EXPECT_EQ(board->letterText(29), QStringLiteral(" ß "));
 }
 
 TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)
@@ -219,17 +219,17 @@ TEST_F(Render, CaptionsAndTalliesAreWrittenInFrontOfTheirBackground)
         Label label;
         const char *text;
     } texts[] = {
-        {Label::Bezeichnung3, "Ende"},
-        {Label::Bezeichnung4, "Info"},
-        {Label::Bezeichnung5, "Neu"},
-        {Label::Bezeichnung6, "Tipp"},
-        {Label::Bezeichnung7, "Liste"},
-        {Label::Bezeichnung8, "0"},
-        {Label::Bezeichnung9, "0"},
-        {Label::Bezeichnung10, "0"},
-        {Label::Bezeichnung11, "Gewonnen:"},
-        {Label::Bezeichnung12, "Verloren:"},
-        {Label::Bezeichnung13, "Tipp benötigt:"},
+        {Label::QuitCaption, "Ende"},
+        {Label::InfoCaption, "Info"},
+        {Label::NewWordCaption, "Neu"},
+        {Label::HintCaption, "Tipp"},
+        {Label::ListsCaption, "Liste"},
+        {Label::WonTally, "0"},
+        {Label::LostTally, "0"},
+        {Label::HintTally, "0"},
+        {Label::WonCaption, "Gewonnen:"},
+        {Label::LostCaption, "Verloren:"},
+        {Label::HintsCaption, "Tipp benötigt:"},
     };
     for (const auto &t : texts)
         EXPECT_EQ(label(t.label), QString::fromUtf8(t.text));
@@ -279,7 +279,7 @@ TEST_F(Render, TheTenthMissShowsTheWholeFigureAndTheWordWhileTheMessageIsOpen)
     messages.onShow = [&](const FakeMessageBox::Shown &shown) {
         if (shown.prompt == QStringLiteral("Du hast verloren!\r")) {
             whileOpen = render();
-            solutionWhileOpen = label(Label::Bezeichnung2);
+            solutionWhileOpen = label(Label::Solution);
         }
     };
     for (const QChar c : QStringLiteral("XQJYZWKÖÄP"))
@@ -295,9 +295,9 @@ TEST_F(Render, TheTenthMissShowsTheWholeFigureAndTheWordWhileTheMessageIsOpen)
     // The feet hang well above the board.
     EXPECT_EQ(at(whileOpen, 2040, 3700), Colours::background);
     EXPECT_EQ(solutionWhileOpen, word);
-    EXPECT_EQ(label(Label::Bezeichnung9), QStringLiteral("1"));
+    EXPECT_EQ(label(Label::LostTally), QStringLiteral("1"));
     // The new word's game has emptied the drawing and the solution field.
-    EXPECT_TRUE(label(Label::Bezeichnung2).isEmpty());
+    EXPECT_TRUE(label(Label::Solution).isEmpty());
     expectColour(render(), kPost, Colours::background);
 }
 
@@ -314,7 +314,7 @@ TEST_F(Render, AWinAfterSixMissesKeepsTheGallowsAndFreesTheFigure)
     expectGallows(whileOpen);
     expectNoHangedFigure(whileOpen); // the cover hides head, body and arms
     expectFreedFigure(whileOpen);
-    EXPECT_EQ(label(Label::Bezeichnung8), QStringLiteral("1"));
+    EXPECT_EQ(label(Label::WonTally), QStringLiteral("1"));
 }
 
 TEST_F(Render, AWinWithoutAMissShowsTheFreedFigureAlone)
@@ -338,7 +338,7 @@ TEST_F(Render, WindowedElementsLieInFrontOfDrawnOnes)
     open({"Lesebuch"});
     for (const QChar c : QStringLiteral("X"))
         clickLetter(c); // the post reaches below the board's top edge
-    clickAt(w().button(Button::Bild3), QPoint(10, 10));
+    clickAt(w().button(Button::Lists), QPoint(10, 10));
     const QImage image = render();
     EXPECT_EQ(at(image, 650, 3000), Colours::teal) << "the file list over the strip";
     EXPECT_EQ(at(image, 1050, 4300), Colours::teal) << "the file list over the post";
@@ -349,11 +349,11 @@ TEST_F(Render, EnlargingTheWindowShowsMoreBackgroundAndMovesNothing)
 {
     open({"Lesebuch"});
     const QRect board = w().letterBoard()->geometry();
-    const QRect button = w().button(Button::Bild5)->geometry();
+    const QRect button = w().button(Button::Hint)->geometry();
     w().resize(640, 480);
     const QImage image = render();
     EXPECT_EQ(w().letterBoard()->geometry(), board);
-    EXPECT_EQ(w().button(Button::Bild5)->geometry(), button);
+    EXPECT_EQ(w().button(Button::Hint)->geometry(), button);
     EXPECT_EQ(image.pixelColor(600, 450), Colours::background);
     EXPECT_EQ(image.pixelColor(600, 100), Colours::background);
     EXPECT_EQ(w().minimumSize(), QSize(467, 366));
@@ -380,7 +380,7 @@ TEST(HiDpi, RendersAtTwiceTheDevicePixelsWithDoubleSizePictures)
     EXPECT_EQ(WindowTest::at(image, 4500, 5035), Colours::boardGreen);
     EXPECT_EQ(window.geometry().size(), QSize(467, 366));
     for (const Button button :
-         {Button::Bild1, Button::Bild2, Button::Bild3, Button::Bild4, Button::Bild5}) {
+         {Button::Quit, Button::Info, Button::Lists, Button::NewWord, Button::Hint}) {
         const QPixmap &picture = window.button(button)->picture();
         EXPECT_EQ(picture.devicePixelRatio(), 2.0);
         EXPECT_EQ(picture.size(), QSize(64, 64));

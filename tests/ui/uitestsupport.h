@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/picturebutton.h"
 #include "support/fakemessagebox.h"
 #include "support/qtprinting.h"
 #include "support/scriptedrandom.h"

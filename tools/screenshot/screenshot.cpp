@@ -3,8 +3,8 @@
 // the window as it then looks. Scenes: play (default: a game in progress
 // with the hint tally raised), empty, misses4, lost, won6, won0, chooser,
 // info (the information window).
-#include "platform/drawncanvas.h"
-#include "platform/picturebutton.h"
+#include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/picturebutton.h"
 #include "ui/infowindow.h"
 #include "ui/mainwindow.h"
 
@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
 
     if (scene == QLatin1String("play")) {
         guess(window, QStringLiteral("ESXQ"));
-        window.button(MainWindowLayout::Button::Bild5)->click();
+        window.button(MainWindowLayout::Button::Hint)->click();
     } else if (scene == QLatin1String("misses4")) {
         guess(window, QStringLiteral("XQJY"));
     } else if (scene == QLatin1String("lost")) {
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
         guess(window, QStringLiteral("LESBUCH"));
     } else if (scene == QLatin1String("chooser")) {
         guess(window, QStringLiteral("XQJ"));
-        window.button(MainWindowLayout::Button::Bild3)->click();
+        window.button(MainWindowLayout::Button::Lists)->click();
     } else if (scene == QLatin1String("info")) {
         QApplication::processEvents();
         auto *info = new InfoWindow;

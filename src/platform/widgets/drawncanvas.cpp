@@ -1,7 +1,7 @@
-#include "platform/drawncanvas.h"
+#include "platform/widgets/drawncanvas.h"
 
-#include "platform/linebreaks.h"
-#include "platform/widgetpartaccessible.h"
+#include "platform/core/linebreaks.h"
+#include "platform/widgets/widgetpartaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "platform/linebreaks.h"
+#include "platform/core/linebreaks.h"
 
 QString withLineFeeds(const QString &text)
 {

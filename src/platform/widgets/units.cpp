@@ -1,4 +1,4 @@
-#include "platform/units.h"
+#include "platform/widgets/units.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/sessionbus.h"
+#include "platform/widgets/sessionbus.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "platform/qtmessagebox.h"
+#include "platform/widgets/qtmessagebox.h"
 
-#include "platform/linebreaks.h"
+#include "platform/core/linebreaks.h"
 
 #include <QApplication>
 #include <QKeyEvent>

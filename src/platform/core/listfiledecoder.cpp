@@ -1,4 +1,4 @@
-#include "platform/listfiledecoder.h"
+#include "platform/core/listfiledecoder.h"
 
 #include <QStringDecoder>
 

@@ -51,12 +51,6 @@ constexpr double kPointsPerInch = 72;
 // the texts keep fitting their boxes whatever the screen's DPI setting.
 int pointsToPixels(double points);
 
-// A colour given as red, green and blue, as a 0x00BBGGRR value.
-constexpr std::uint32_t rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
-{
-    return (blue << 16) | (green << 8) | red;
-}
-
 // The system window-text colour in the classic numbering.
 constexpr std::uint32_t kWindowTextColour = 0x80000008u;
 

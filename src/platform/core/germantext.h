@@ -7,7 +7,8 @@
 #include <vector>
 
 // The text rules of the game. Case pairs are those of the German letter
-// board: A-Z with a-z, Ä Ö Ü with ä ö ü, and the capital sharp s with ß.
+// board (boardletters.h): A-Z with a-z, Ä Ö Ü with ä ö ü, and the capital
+// sharp s with ß.
 // This is deliberately not Unicode case folding (which would turn ß into
 // "ss").
 namespace german {
@@ -57,13 +58,5 @@ QChar boardLetterForTyped(QChar c);
 // True when character (as a player sees it) is the board letter letter, as
 // capital or small letter.
 bool isLetterIgnoringCase(QStringView character, QChar letter);
-
-// The decimal number at the start of text: leading blanks are skipped, an
-// optional sign is read, then digits; no digits give 0. Saturates instead
-// of overflowing.
-qint64 leadingNumber(const QString &text);
-
-// A tally text raised by one: its leading number plus 1, as plain digits.
-QString raisedTally(const QString &tally);
 
 } // namespace german

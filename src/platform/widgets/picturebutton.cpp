@@ -1,4 +1,4 @@
-#include "platform/picturebutton.h"
+#include "platform/widgets/picturebutton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,22 +1,49 @@
-#include "platform/germantext.h"
+#include "platform/core/germantext.h"
+
+#include "platform/core/boardletters.h"
 
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <string_view>
 
 namespace german {
 
 namespace {
-constexpr char16_t kCapitalAUmlaut = u'Ä';
-constexpr char16_t kCapitalOUmlaut = u'Ö';
-constexpr char16_t kCapitalUUmlaut = u'Ü';
-constexpr char16_t kSmallAUmlaut = u'ä';
-constexpr char16_t kSmallOUmlaut = u'ö';
-constexpr char16_t kSmallUUmlaut = u'ü';
 constexpr char16_t kSharpS = u'ß';
 constexpr char16_t kCapitalSharpS = u'\u1E9E';
+
+// Every board letter lies below U+0100, and there the small form of each
+// capital (but ß, its own small form) lies 0x20 above it, as A and a or Ä
+// and ä do.
+constexpr char16_t kSmallOffset = 0x20;
+constexpr std::size_t kLatin1 = 0x100;
+
+struct BoardLetterCodes
+{
+    std::array<bool, kLatin1> capital{}; // a board letter as the board shows it
+    std::array<bool, kLatin1> small{};   // its small form
+};
+
+constexpr BoardLetterCodes kBoardLetterCodes = [] {
+    BoardLetterCodes codes;
+    for (const char16_t letter : std::u16string_view(kBoardLetters)) {
+        codes.capital[letter] = true;
+        codes.small[letter == kSharpS ? letter : letter + kSmallOffset] = true;
+    }
+    return codes;
+}();
+
+bool isBoardCapital(char16_t u)
+{
+    return u < kLatin1 && kBoardLetterCodes.capital[u];
+}
+
+bool isSmallBoardLetter(char16_t u)
+{
+    return u < kLatin1 && kBoardLetterCodes.small[u];
+}
 
 // Below the combining accents and above the controls every character is a
 // grapheme cluster of its own: no character there extends or joins its
@@ -68,9 +95,7 @@ void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
 bool isBoardLetter(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == kCapitalAUmlaut
-        || u == kCapitalOUmlaut || u == kCapitalUUmlaut || u == kSmallAUmlaut || u == kSmallOUmlaut
-        || u == kSmallUUmlaut || u == kSharpS || u == kCapitalSharpS;
+    return isBoardCapital(u) || isSmallBoardLetter(u) || u == kCapitalSharpS;
 }
 
 bool isBoardLetter(QStringView character)
@@ -132,67 +157,26 @@ BoardLetterNeighbour asBoardLetterNeighbour(char32_t c)
 QChar smallForm(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'A' && u <= u'Z')
-        return QChar(char16_t(u - u'A' + u'a'));
-    switch (u) {
-    case kCapitalAUmlaut: return QChar(kSmallAUmlaut);
-    case kCapitalOUmlaut: return QChar(kSmallOUmlaut);
-    case kCapitalUUmlaut: return QChar(kSmallUUmlaut);
-    case kCapitalSharpS: return QChar(kSharpS);
-    default: return c;
-    }
+    if (u == kCapitalSharpS)
+        return QChar(kSharpS);
+    if (isBoardCapital(u) && u != kSharpS)
+        return QChar(char16_t(u + kSmallOffset));
+    return c;
 }
 
 QChar boardLetterForTyped(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z')
-        return QChar(char16_t(u - u'a' + u'A'));
-    switch (u) {
-    case kSmallAUmlaut: return QChar(kCapitalAUmlaut);
-    case kSmallOUmlaut: return QChar(kCapitalOUmlaut);
-    case kSmallUUmlaut: return QChar(kCapitalUUmlaut);
-    case kCapitalSharpS: return QChar(kSharpS);
-    default: break;
-    }
-    if ((u >= u'A' && u <= u'Z') || u == kCapitalAUmlaut || u == kCapitalOUmlaut
-        || u == kCapitalUUmlaut || u == kSharpS)
-        return c;
+    if (u == kCapitalSharpS || isBoardCapital(u))
+        return u == kCapitalSharpS ? QChar(kSharpS) : c;
+    if (isSmallBoardLetter(u))
+        return QChar(char16_t(u - kSmallOffset));
     return {};
 }
 
 bool isLetterIgnoringCase(QStringView character, QChar letter)
 {
     return isBoardLetter(character) && smallForm(character.front()) == smallForm(letter);
-}
-
-qint64 leadingNumber(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        const int digit = text[i].unicode() - u'0';
-        if (value > (kMax - digit) / 10)
-            return negative ? -kMax : kMax;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
-}
-
-QString raisedTally(const QString &tally)
-{
-    const qint64 value = leadingNumber(tally);
-    if (value == std::numeric_limits<qint64>::max())
-        return QString::number(value);
-    return QString::number(value + 1);
 }
 
 } // namespace german
