@@ -27,19 +27,30 @@ checked for
     and ZARMEK.TXT, the general list, shares at most
     MAX_SHARED_WITH_GENERAL words with the themed lists.
 
+The board's letters are read from the game's table of them,
+src/platform/core/boardletters.h of the source tree the checker is in.
+
 Prints every fault as FILE:LINE: message and exits 1 on any; exits 2 when
-the checker cannot run (hunspell or its German dictionary missing).
+the checker cannot run (hunspell or its German dictionary missing, the
+board's letters not found).
 """
 
 import codecs
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unicodedata
 
-BOARD_LETTERS = frozenset("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß")
+# The board's letters come from the game's own table of them, its
+# capitals and ß; the small letters are derived (ß is its own).
+BOARD_LETTERS_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                    "..", "..", "src", "platform", "core", "boardletters.h")
+BOARD_LETTERS_LINE = re.compile(
+    r'^\s*inline\s+constexpr\s+char16_t\s+kBoardLetters\[\]\s*=\s*u"([^"\\]+)"\s*;', re.M)
+BOARD_LETTERS = frozenset()  # read by main()
 UNDEFINED_IN_WINDOWS_1252 = frozenset(b"\x81\x8d\x8f\x90\x9d")
 MIN_LETTERS = 4
 MAX_LETTERS = 25
@@ -565,6 +576,22 @@ def check_tables(folder, tables, lists, words_of, faults):
                            f"{MAX_SHARED_WITH_GENERAL} may")
 
 
+def read_board_letters(path=BOARD_LETTERS_HEADER):
+    """The board's letters, capitals and small, from the game's table."""
+    shown_path = os.path.normpath(path)
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except (OSError, UnicodeDecodeError) as e:
+        raise CannotCheck(f"the board's letters cannot be read from {shown_path} ({e})") from e
+    match = BOARD_LETTERS_LINE.search(text)
+    if match is None:
+        raise CannotCheck(f"{shown_path} holds no line 'inline constexpr char16_t "
+                          "kBoardLetters[] = u\"...\";': the board's letters are not known")
+    capitals = match.group(1)
+    return frozenset(capitals) | frozenset(c.lower() for c in capitals)
+
+
 def is_list_name(name):
     return len(name) > 4 and name.lower().endswith(".txt")
 
@@ -642,7 +669,9 @@ def main(argv):
         return 2
     folder = argv[1]
     tables = argv[2] if len(argv) == 3 else os.path.dirname(os.path.abspath(__file__))
+    global BOARD_LETTERS
     try:
+        BOARD_LETTERS = read_board_letters()
         faults, list_count, word_count, exception_count = check_folder(folder, tables)
     except CannotCheck as e:
         print(f"check-word-lists: cannot check: {e}", file=sys.stderr)

@@ -327,6 +327,67 @@ def check_cannot_run(checker, good, tables, fake_hunspell, piece):
     return problems
 
 
+BOARD_HEADER = os.path.join("src", "platform", "core", "boardletters.h")
+
+
+def copied_checker(checker, temp, header_text):
+    """A copy of the checker in a source tree of its own whose table of the
+    board's letters holds header_text (no table when None)."""
+    wordlists = os.path.join(temp, "tests", "wordlists")
+    os.makedirs(wordlists)
+    copy = shutil.copy(checker, wordlists)
+    if header_text is not None:
+        header = os.path.join(temp, BOARD_HEADER)
+        os.makedirs(os.path.dirname(header))
+        with open(header, "w", encoding="utf-8") as f:
+            f.write(header_text)
+    return copy
+
+
+def game_board_header(checker):
+    path = os.path.join(os.path.dirname(os.path.abspath(checker)), "..", "..", BOARD_HEADER)
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def check_board_without(checker, good, tables, letter):
+    """The game's table of the board's letters without one letter: a word
+    holding it is no word of board letters."""
+    header = game_board_header(checker)
+    if letter not in header:
+        return [f"the game's table of the board's letters holds no {letter}"]
+    capitals = header.split("kBoardLetters[] = u\"", 1)[1].split("\"", 1)[0]
+    header = header.replace(capitals, capitals.replace(letter, ""), 1)
+    with tempfile.TemporaryDirectory() as temp:
+        copy = copied_checker(checker, os.path.join(temp, "source"), header)
+        folder = os.path.join(temp, "lists")
+        shutil.copytree(good, folder)
+        append_line(b"Yacht")(folder)
+        run = run_checker(copy, folder, tables)
+    problems = []
+    if run.returncode != 1:
+        problems.append(f"exit code {run.returncode}, not 1")
+    faults = faults_of(run.stdout, folder)
+    if faults != [(f"{LIST}:96", "'Yacht' holds what is no board letter: 'Y'")]:
+        problems.append("output:\n" + run.stdout + run.stderr)
+    return problems
+
+
+def check_board_unknown(checker, good, tables, header_text):
+    """No table of the board's letters, or none the checker can read."""
+    with tempfile.TemporaryDirectory() as temp:
+        copy = copied_checker(checker, temp, header_text)
+        run = run_checker(copy, good, tables)
+    problems = []
+    if run.returncode != 2:
+        problems.append(f"exit code {run.returncode}, not 2")
+    if "boardletters.h" not in run.stderr or "board's letters" not in run.stderr:
+        problems.append("no message naming boardletters.h and the board's letters")
+    if problems:
+        problems.append("output:\n" + run.stdout + run.stderr)
+    return problems
+
+
 MISSING_DICTIONARY = """#!/bin/sh
 echo 'Can'"'"'t open affix or dictionary files for dictionary named "de_DE".' >&2
 exit 1
@@ -350,6 +411,13 @@ def main(argv):
     results.append(("German dictionary missing",
                     check_cannot_run(checker, good, tables, MISSING_DICTIONARY,
                                      "German dictionary de_DE is missing")))
+    results.append(("board's letters read from the game's table",
+                    check_board_without(checker, good, tables, "Y")))
+    results.append(("game's table of the board's letters missing",
+                    check_board_unknown(checker, good, tables, None)))
+    results.append(("game's table of the board's letters without its line",
+                    check_board_unknown(checker, good, tables,
+                                        "inline constexpr char kBoardLetters[] = \"AB\";\n")))
     failed = 0
     for name, problems in results:
         if problems:
