@@ -1,6 +1,7 @@
 #include "uitestsupport.h"
 
 #include "ui/fonts.h"
+#include "ui/infowindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -36,4 +37,30 @@ TEST(MessageBoxFont, IsTheWindowsFaceWhereTheSystemsDefaultIsATypewriterFace)
     EXPECT_FALSE(QFontInfo(font).fixedPitch());
     EXPECT_FALSE(font.bold());
     EXPECT_EQ(font.pointSizeF(), 10.0) << "at the size the toolkit sets its texts in";
+}
+
+// Both windows keep their designed size: a title bar's maximise button (on
+// Wayland the toolkit draws one whatever the window asks for) changes
+// nothing for long.
+TEST_F(WindowTest, NeitherWindowCanBeMaximisedOrMadeFullScreen)
+{
+    open({"Lesebuch"});
+    clickAt(w().button(Button::Info), QPoint(16, 16));
+    ASSERT_NE(w().infoWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w().infoWindow()));
+    const struct
+    {
+        QWidget *window;
+        QSize size;
+    } windows[] = {{&w(), QSize(467, 366)}, {w().infoWindow(), QSize(234, 229)}};
+    for (const auto &c : windows) {
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            // As the drawn title bar's button asks for it.
+            c.window->windowHandle()->setWindowStates(c.window->windowHandle()->windowStates()
+                                                      ^ state);
+            QTest::qWait(50);
+            EXPECT_FALSE(c.window->windowState() & state) << qPrintable(c.window->objectName());
+            EXPECT_EQ(c.window->size(), c.size) << qPrintable(c.window->objectName());
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/widgets/windowframe.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -198,10 +199,24 @@ WindowFrame::WindowFrame(QWidget &window)
       m_window(window),
       m_onX11(QGuiApplication::platformName() == QLatin1String("xcb"))
 {
+    window.installEventFilter(this);
 #if ZARMEK_HAVE_XCB
     if (m_onX11 && connection())
         QCoreApplication::instance()->installNativeEventFilter(this);
 #endif
+}
+
+bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (watched == &m_window && event->type() == QEvent::WindowStateChange
+        && (m_window.windowState() & kResized)) {
+        // Put back once the toolkit has finished the change.
+        QMetaObject::invokeMethod(
+            this, [this, kResized] { m_window.setWindowState(m_window.windowState() & ~kResized); },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 WindowFrame::~WindowFrame()

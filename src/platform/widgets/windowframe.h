@@ -55,6 +55,12 @@ signals:
     // taken so far; outerSize() gives the new size.
     void frameLearnt();
 
+protected:
+    // The window keeps its designed size: it is never maximised or made
+    // full screen (on Wayland the toolkit draws a title bar of its own whose
+    // buttons would do so, whatever the window asks for).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void learnFrame();
