@@ -1,4 +1,5 @@
 #include "platform/widgets/desktopstart.h"
+#include "ui/fonts.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
     DesktopStart start;
     QApplication app(argc, argv);
     start.toolkitStarted();
+    setFontOfDrawnTitleBars();
 
     MainWindow window;
     window.load();

@@ -2,7 +2,8 @@
 
 #include "platform/widgets/units.h"
 
-#include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 
 QFont designFont(double points, bool bold, bool italic)
 {
@@ -21,8 +22,24 @@ QFont designFontAtPixels(int pixels, bool bold, bool italic)
 
 QFont messageBoxFont()
 {
-    QFont font = QApplication::font();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setFamily(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+void setFontOfDrawnTitleBars()
+{
+    // On Wayland the toolkit draws the windows' title bars itself, in the
+    // application's font: it centres the title by the width it has in that
+    // font, then draws it 14 pixels high, and cuts it where the bar's three
+    // buttons begin. At 16 pixels of the windows' face the information
+    // window's title ("Programm-Info") fits beside the buttons. The
+    // windows, their texts and the message boxes have faces of their own.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    QGuiApplication::setFont(font);
 }

@@ -4,6 +4,7 @@
 #include "ui/infowindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 #include <QToolTip>
@@ -36,7 +37,8 @@ TEST(MessageBoxFont, IsTheWindowsFaceWhereTheSystemsDefaultIsATypewriterFace)
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     EXPECT_FALSE(QFontInfo(font).fixedPitch());
     EXPECT_FALSE(font.bold());
-    EXPECT_EQ(font.pointSizeF(), 10.0) << "at the size the toolkit sets its texts in";
+    EXPECT_EQ(font.pointSizeF(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF())
+        << "at the size the system sets its texts in";
 }
 
 // Both windows keep their designed size: a title bar's maximise button (on
