@@ -471,6 +471,43 @@ openbox-desktop)
     xdotool mousemove $((x + w - 11)) $((y + 10)) click 1
     expect_exit
     ;;
+xwayland-under-weston)
+    # A Wayland desktop with its X server, as a GNOME Wayland session has
+    # it: both WAYLAND_DISPLAY and DISPLAY are set, and the player chose no
+    # window system. The game runs on the X server (XWayland) of the
+    # compositor (weston, headless, on a socket of this run's runtime
+    # folder), at its designed size, and plays and ends as anywhere.
+    for tool in weston Xwayland; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    (unset DISPLAY; exec weston --backend=headless-backend.so --use-pixman --width=1024 \
+        --height=768 --socket=zarmek-wayland --xwayland --idle-time=0) >"$work/weston.log" 2>&1 &
+    helper_pids+=($!)
+    x_display=""
+    for _ in $(seq 200); do
+        x_display="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")"
+        [ -S "$XDG_RUNTIME_DIR/zarmek-wayland" ] && [ -n "$x_display" ] && break
+        sleep 0.05
+    done
+    [ -n "$x_display" ] || { cat "$work/weston.log"; fail "weston did not start with its X server"; }
+    export WAYLAND_DISPLAY=zarmek-wayland DISPLAY="$x_display"
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "${WIDTH}x$HEIGHT" = 467x366 ] || fail "the window is ${WIDTH}x$HEIGHT on the X server"
+    # The headless compositor has no pointer or keyboard of its own (its X
+    # server breaks on pointer input made up for it): keys go to the window.
+    xdotool key --window "$win" x
+    sleep 0.3
+    post="$(import -window "$win" -crop 1x1+72+200 -depth 8 txt:- 2>/dev/null \
+        | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F)"
+    [ "$post" = "#C04000" ] || fail "a miss did not show the post (the pixel is '$post')"
+    xdotool key --window "$win" Tab Return      # from the board to Ende
+    box="$(window "Programmende")" || fail "no quit question"
+    xdotool key --window "$box" alt+j
+    expect_exit
+    ;;
 desktop-identity)
     # scenario.sh BINARY desktop-identity BUILD_DIR: installed, and started
     # as its desktop entry starts it, the game's windows carry the class the
