@@ -481,7 +481,8 @@ xwayland-under-weston)
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
     (unset DISPLAY; exec weston --backend=headless-backend.so --use-pixman --width=1024 \
-        --height=768 --socket=zarmek-wayland --xwayland --idle-time=0) >"$work/weston.log" 2>&1 &
+        --height=768 --socket=zarmek-wayland --xwayland --idle-time=0 --debug) \
+        >"$work/weston.log" 2>&1 &
     helper_pids+=($!)
     x_display=""
     for _ in $(seq 200); do
@@ -507,6 +508,26 @@ xwayland-under-weston)
     box="$(window "Programmende")" || fail "no quit question"
     xdotool key --window "$box" alt+j
     expect_exit
+
+    # Asked for, native Wayland: the window is the compositor's, none on its
+    # X server, and it shows the game (its background and its board, in the
+    # compositor's picture of the screen).
+    command -v weston-screenshooter >/dev/null || { echo "SKIP: weston-screenshooter is not installed"; exit 77; }
+    QT_QPA_PLATFORM=wayland start_game
+    shot=""
+    for _ in $(seq 40); do
+        sleep 0.25
+        (cd "$work" && weston-screenshooter >/dev/null 2>&1) || true
+        shot="$(ls "$work"/wayland-screenshot*.png 2>/dev/null | tail -n1)"
+        [ -n "$shot" ] || continue
+        colours="$(convert "$shot" -unique-colors txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F)"
+        grep -qx '#C0FFFF' <<<"$colours" && grep -qx '#00C000' <<<"$colours" && break
+        rm -f "$shot"
+        shot=""
+    done
+    [ -n "$shot" ] || fail "the game did not show on the compositor natively"
+    visible "RYF-Riviridovov" && fail "the game asked for Wayland ran on the X server"
+    kill -0 "$game_pid" || fail "the game on native Wayland ended by itself"
     ;;
 desktop-identity)
     # scenario.sh BINARY desktop-identity BUILD_DIR: installed, and started
