@@ -95,7 +95,8 @@ void InfoWindow::dismiss()
 QPoint InfoWindow::designedPosition() const
 {
     // Centred across, a quarter of the spare height above; a screen smaller
-    // than the window gives a negative place, and it goes there.
+    // than the window gives a negative place, which the frame's placing
+    // keeps on the screen.
     const QRect screenArea = screen()->geometry();
     const QSize outer = m_frame->outerSize();
     const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
