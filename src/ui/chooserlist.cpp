@@ -1,5 +1,6 @@
 #include "ui/chooserlist.h"
 
+#include "game/spokentexts.h"
 #include "ui/letterboard.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAccessibleName(QStringLiteral("Wörterlisten"));
+    setAccessibleName(SpokenTexts::kFileList);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit fileChosen(row(item)); });

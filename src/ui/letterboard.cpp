@@ -1,5 +1,6 @@
 #include "ui/letterboard.h"
 
+#include "game/spokentexts.h"
 #include "platform/core/boardletters.h"
 #include "platform/core/germantext.h"
 #include "platform/widgets/widgetpartaccessible.h"
@@ -140,7 +141,7 @@ LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
     Q_UNUSED(factoryInstalled);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setAccessibleName(QStringLiteral("Buchstaben"));
+    setAccessibleName(SpokenTexts::kBoard);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -202,7 +203,7 @@ QString LetterBoard::spokenLetter(int index) const
         return {};
     const BoardItem &letter = m_letters[static_cast<std::size_t>(index)];
     const QString name = letter.text.trimmed();
-    return letter.marked ? name + QStringLiteral(", schon geraten") : name;
+    return letter.marked ? SpokenTexts::kGuessedLetter.arg(name) : name;
 }
 
 bool LetterBoard::isMarked(int index) const

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "game/gametexts.h"
+#include "game/spokentexts.h"
 #include "platform/core/randomsource.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/picturebutton.h"
@@ -44,10 +45,9 @@ private:
 // and whether the figure has been freed.
 QString spokenDrawing(const Game &game)
 {
-    QString text =
-        QStringLiteral("Galgen: %1 von %2 Fehlversuchen").arg(game.missCount()).arg(kLossLimit);
+    QString text = SpokenTexts::kDrawing.arg(game.missCount()).arg(kLossLimit);
     if (game.isShown(kWinFigure.front()))
-        text += QStringLiteral(", die Figur ist befreit");
+        text += SpokenTexts::kFigureFreed;
     return text;
 }
 
@@ -299,15 +299,14 @@ QString MainWindow::spokenMaskedWord() const
     QStringList parts;
     for (const Game::WordCharacter &c : characters) {
         if (c.hidden)
-            parts << QStringLiteral("Lücke");
+            parts << SpokenTexts::kGap;
         else if (c.text == QLatin1String(" "))
-            parts << QStringLiteral("Leerzeichen");
+            parts << SpokenTexts::kBlank;
         else
             parts << c.text.toString();
     }
-    return QStringLiteral("Gesuchtes Wort, %1 Zeichen: %2")
-        .arg(characters.size())
-        .arg(parts.join(QStringLiteral(", ")));
+    return SpokenTexts::kMaskedWord.arg(characters.size())
+        .arg(parts.join(SpokenTexts::kCharacterSeparator));
 }
 
 void MainWindow::showGameState()
