@@ -308,6 +308,7 @@ void MainWindow::load()
     sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
 
     handle([this, sizes] { m_game->startUp(sizes); });
+    m_loaded = true;
 
     const TwipsPosition position = m_game->startPosition();
     const QPoint outerTopLeft = screenArea.topLeft()
@@ -347,11 +348,17 @@ void MainWindow::tell(const QString &news)
 {
     if (news.isEmpty())
         return;
-    if (!m_wasActive) {
-        m_newsForFirstActivation += news;
+    if (!m_loaded) {
+        m_startUpNews += news;
         return;
     }
+    tellStartUpNews();
     m_announcer->tell(news);
+}
+
+void MainWindow::tellStartUpNews()
+{
+    m_announcer->tell(std::exchange(m_startUpNews, {}));
 }
 
 void MainWindow::guessLetter(int index)
@@ -450,10 +457,8 @@ void MainWindow::endProgram()
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_wasActive) {
-        m_wasActive = true;
-        tell(std::exchange(m_newsForFirstActivation, {}));
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tellStartUpNews();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -86,6 +86,7 @@ private:
     // the news so far is said with the box.
     void prepareForBox();
     void tell(const QString &news);
+    void tellStartUpNews();
     // Sizes the word's two labels for the word they show; runs as the
     // canvas starts to paint, so no text is measured before it is drawn.
     void fitWordLabels();
@@ -116,8 +117,9 @@ private:
 
     std::unique_ptr<SpokenNews> m_news;
     std::unique_ptr<Announcer> m_announcer;
-    // News of the start-up, told once the window is first active: a screen
-    // reader that is told before would speak it over the window's title.
-    QString m_newsForFirstActivation;
-    bool m_wasActive = false;
+    // News of the start-up, told when the window is first active, or else
+    // before the news of the first event: told while it loads, before it is
+    // shown, it would reach no screen reader.
+    QString m_startUpNews;
+    bool m_loaded = false;
 };
