@@ -377,6 +377,7 @@ TEST_F(ScreenReader, TheBoxesSayWhatThePlayerCannotSeeBehindThem)
 TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
 {
     openWithRealBoxes({"Oma", "Opa"});
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
     clickAt(w().button(Button::Info), QPoint(16, 16));
     InfoWindow *info = w().infoWindow();
     ASSERT_TRUE(info->isVisible());
@@ -400,6 +401,9 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
                 QAccessibleActionInterface::setFocusAction());
         }
         act(accessible(info->tick()), QAccessibleActionInterface::pressAction());
+        QAccessibleInterface *file = accessible(w().chooser())->child(0);
+        for (const QString &action : file->actionInterface()->actionNames())
+            act(file, action);
         QTest::qWait(300); // a press is carried out a moment later
         boxesWhileOpen = boxes.seen.size();
     };
@@ -410,7 +414,8 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
     EXPECT_EQ(w().game().hintTally(), 1);
     EXPECT_EQ(w().game().missCount(), 0);
     EXPECT_EQ(w().game().currentWord(), word);
-    EXPECT_FALSE(w().game().isFileListShown());
+    EXPECT_TRUE(w().game().isFileListShown());
+    EXPECT_TRUE(w().chooser()->selectedItems().isEmpty()) << "no file selected under the box";
     EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(w().focusWidget(), w().letterBoard());
     EXPECT_EQ(w().letterBoard()->currentLetter(), current);
