@@ -11,17 +11,30 @@ checked for
   - lines the game would skip: no board letter, a control character, more
     than 80 characters;
   - duplicates within the list (also those differing only in case);
-  - words of 4 to 25 letters, made only of board letters;
+  - words of 4 to 25 letters, made only of board letters; but in the
+    country list LAENDER.TXT, which holds the states by their names as
+    written, names of 4 to 40 characters with 4 board letters at least.
+    A name is words of board letters and of the accented Latin letters
+    of Windows-1252 (those with a mark on a letter of A to Z: Ô, ã, é,
+    í, Š ...; not Æ, Ø, Œ, Ð or Þ), parted by one blank or one hyphen
+    ("Bosnien und Herzegowina", "Guinea-Bissau"); an apostrophe stands
+    between two letters of a word ("Côte d'Ivoire"), a full stop after an
+    abbreviation of one to three letters that a blank follows ("St. Lucia").
+    The game shows these characters open from the start;
   - spelling: hunspell with Debian's German dictionary rejects no word but
     those in the list's exceptions (NAME.exceptions beside NAME.TXT: UTF-8,
-    one word a line, '#' starts a comment). Every exception must still be
-    needed (in the list and rejected), and the exceptions of all lists
-    together are at most 2% of the shipped words;
+    one word a line, '#' starts a comment). A name is checked word by word,
+    parted at blanks, hyphens and apostrophes, an abbreviation with its
+    full stop ("St."); an exception is one such word. Every exception must
+    still be needed (a word of the list, and rejected). The exceptions of
+    all lists but the country list are at most 2% of their words; the
+    country list's are not counted, as its names are held to states.txt
+    one by one and an exception there admits nothing that table lacks;
   - what the tables of the tables folder (by default the checker's own)
     say, every word compared without regard to case:
     unfit-words.txt  words unfit for a family game: no list holds one;
-    states.txt       the world's states: LAENDER.TXT holds exactly those
-                     that are one word of board letters;
+    states.txt       the world's states, each a name as the country list
+                     writes it: LAENDER.TXT holds exactly these;
     synonyms.txt     words for one thing: no list holds two of a line;
   - no word in two themed lists (every list but ZARMEK.TXT is themed),
     and ZARMEK.TXT, the general list, shares at most
@@ -54,6 +67,12 @@ BOARD_LETTERS = frozenset()  # read by main()
 UNDEFINED_IN_WINDOWS_1252 = frozenset(b"\x81\x8d\x8f\x90\x9d")
 MIN_LETTERS = 4
 MAX_LETTERS = 25
+# A name of the country list: "St. Vincent und die Grenadinen", the
+# longest state, has 30 characters.
+MIN_NAME_BOARD_LETTERS = 4
+MIN_NAME_CHARACTERS = 4
+MAX_NAME_CHARACTERS = 40
+MAX_ABBREVIATION_LETTERS = 3
 # ListFile::maxWordCharacters (src/words/listfilereader.h): the game skips
 # a line of more characters, each character a grapheme cluster.
 MAX_LINE_CHARACTERS = 80
@@ -66,9 +85,39 @@ UNFIT_TABLE = "unfit-words.txt"
 STATES_TABLE = "states.txt"
 SYNONYMS_TABLE = "synonyms.txt"
 COUNTRY_LIST = "LAENDER.TXT"
+# The lists whose entries may be names of several words.
+NAME_LISTS = (COUNTRY_LIST,)
 GENERAL_LIST = "ZARMEK.TXT"
 # The general list holds the words no theme covers.
 MAX_SHARED_WITH_GENERAL = 0
+
+
+def _accented_letters():
+    """The letters of Windows-1252 that are a letter of A to Z with marks:
+    À ... ÿ, Š, Ž, Ÿ and their small letters (Ä, Ö, Ü too; the board's
+    letters are taken first wherever both are asked)."""
+    letters = set()
+    for b in range(0x80, 0x100):
+        try:
+            c = bytes([b]).decode("cp1252")
+        except UnicodeDecodeError:
+            continue
+        parts = unicodedata.normalize("NFD", c)
+        if (len(parts) > 1 and parts[0].isascii() and parts[0].isalpha()
+                and all(unicodedata.combining(m) for m in parts[1:])):
+            letters.add(c)
+    return frozenset(letters)
+
+
+ACCENTED_LETTERS = _accented_letters()
+# What a name holds beside letters: a blank or a hyphen between two of
+# its words, an apostrophe in a word, a full stop after an abbreviation.
+NAME_SEPARATORS = " -"
+APOSTROPHE = "'"
+FULL_STOP = "."
+NAME_MARKS = frozenset(NAME_SEPARATORS + APOSTROPHE + FULL_STOP)
+# Where a spelling check parts a name into its words.
+SPELLING_BREAKS = re.compile(r"[ '\-]")
 
 
 class CannotCheck(Exception):
@@ -215,9 +264,75 @@ def shown(text):
     return ascii(text) if any(not c.isprintable() for c in text) else f"'{text}'"
 
 
-def check_list(path, faults):
-    """Checks one list's format and words. Returns [(line, word)] of the
-    lines that hold a well-formed word, for the spelling check."""
+def name_fault(text):
+    """What is wrong with the arrangement of a name's words and marks, or
+    None. The text holds letters and NAME_MARKS only, and no leading or
+    trailing blank."""
+    if "  " in text:
+        return "double blank"
+    if text[0] == "-" or text[-1] == "-":
+        return "hyphen at the start or the end"
+    if re.search(r"[ -]{2}", text):
+        return "blank and hyphen side by side: one of them parts two words"
+    pieces = re.split(r"([ -])", text)  # word, separator, word, ...
+    for i in range(0, len(pieces), 2):
+        word = pieces[i]
+        after = pieces[i + 1] if i + 1 < len(pieces) else None
+        if FULL_STOP in word:
+            letters = word[:-1]
+            if (not word.endswith(FULL_STOP) or FULL_STOP in letters or APOSTROPHE in letters
+                    or not 1 <= len(letters) <= MAX_ABBREVIATION_LETTERS or after != " "):
+                return (f"full stop in '{word}': a full stop ends an abbreviation of 1 to "
+                        f"{MAX_ABBREVIATION_LETTERS} letters, and a blank follows it")
+        if APOSTROPHE in word and (word.startswith(APOSTROPHE) or word.endswith(APOSTROPHE)
+                                   or APOSTROPHE * 2 in word):
+            return f"apostrophe in '{word}' not between two letters"
+    return None
+
+
+def entry_faults(text, names):
+    """What is wrong with an entry of a list, a line free of leading and
+    trailing blanks: [message], empty for a good word, or a good name when
+    names is true."""
+    problems = []
+    allowed = BOARD_LETTERS | ACCENTED_LETTERS | NAME_MARKS if names else BOARD_LETTERS
+    strangers = []
+    for c in text:
+        if c not in allowed and c not in strangers:
+            strangers.append(c)
+    if strangers:
+        listed = " ".join(shown(c) for c in strangers)
+        what = "a name may not" if names else "is no board letter"
+        problems.append(f"{shown(text)} holds what {what}: {listed}")
+    elif names:
+        fault = name_fault(text)
+        if fault is not None:
+            problems.append(f"{shown(text)}: {fault}")
+    characters = character_count(text)
+    if names:
+        board_letters = sum(1 for c in text if c in BOARD_LETTERS)
+        if not MIN_NAME_CHARACTERS <= characters <= MAX_NAME_CHARACTERS:
+            problems.append(f"{shown(text)} has {characters} characters, not "
+                            f"{MIN_NAME_CHARACTERS} to {MAX_NAME_CHARACTERS}")
+        elif board_letters < MIN_NAME_BOARD_LETTERS:
+            problems.append(f"{shown(text)} has {board_letters} board letters, fewer than "
+                            f"{MIN_NAME_BOARD_LETTERS}")
+    elif not MIN_LETTERS <= characters <= MAX_LETTERS:
+        problems.append(f"{shown(text)} has {characters} letters, not {MIN_LETTERS} to "
+                        f"{MAX_LETTERS}")
+    return problems
+
+
+def spelling_words(entry):
+    """The words of an entry that hunspell checks: the entry itself, or the
+    words of a name parted at blanks, hyphens and apostrophes."""
+    return [w for w in SPELLING_BREAKS.split(entry) if w]
+
+
+def check_list(path, faults, names=False):
+    """Checks one list's format and words; names tells whether its entries
+    may be names of several words. Returns [(line, word)] of the lines that
+    hold a well-formed entry, for the spelling check."""
     with open(path, "rb") as f:
         data = f.read()
     lines = split_lines(data)
@@ -278,20 +393,10 @@ def check_list(path, faults):
             faults.add(path, number, f"leading or trailing blank in {shown(text)}")
             text = text.strip()
 
-        well_formed = True
-        strangers = []
-        for c in text:
-            if c not in BOARD_LETTERS and c not in strangers:
-                strangers.append(c)
-        if strangers:
-            listed = " ".join(shown(c) for c in strangers)
-            faults.add(path, number, f"{shown(text)} holds what is no board letter: {listed}")
-            well_formed = False
-        letters = character_count(text)
-        if not MIN_LETTERS <= letters <= MAX_LETTERS:
-            faults.add(path, number,
-                       f"{shown(text)} has {letters} letters, not {MIN_LETTERS} to {MAX_LETTERS}")
-            well_formed = False
+        problems = entry_faults(text, names)
+        for problem in problems:
+            faults.add(path, number, problem)
+        well_formed = not problems
 
         key = text.lower()
         if key in first_line_of:
@@ -366,8 +471,15 @@ def dictionary_encoding():
 
 
 def rejected_by_hunspell(words, encoding):
-    """Returns the subset of words that hunspell -d de_DE -l rejects."""
-    unique = sorted(set(words))
+    """Returns the subset of words that hunspell -d de_DE -l rejects; a
+    word the dictionary's encoding cannot write (Š in ISO8859-1) it lacks."""
+    unwritable = set()
+    for word in set(words):
+        try:
+            word.encode(encoding)
+        except UnicodeEncodeError:
+            unwritable.add(word)
+    unique = sorted(set(words) - unwritable)
     # A word the dictionary surely has and one it surely lacks, both with a
     # letter beyond ASCII: they show that hunspell reads the input in the
     # encoding passed and that it rejects anything at all.
@@ -400,15 +512,11 @@ def rejected_by_hunspell(words, encoding):
     if strays:
         raise CannotCheck("hunspell reported what was no word fed to it: "
                           + " ".join(sorted(strays)))
-    return reported
+    return reported | unwritable
 
 
 def is_board_word(text):
     return bool(text) and all(c in BOARD_LETTERS for c in text)
-
-
-def is_guessable(text):
-    return is_board_word(text) and MIN_LETTERS <= len(text) <= MAX_LETTERS
 
 
 def read_table(path, faults):
@@ -473,28 +581,24 @@ class UnfitWords:
 
 
 def read_states(path, faults):
-    """Returns {lower-case word: word} of the states the country list must
-    hold: each state's name, or the word after '=', where it is one word
-    of board letters; None when the table is missing."""
+    """Returns {lower-case name: name} of the states the country list must
+    hold, each a name the country list can hold; None when the table is
+    missing."""
     entries = read_table(path, faults)
     if entries is None:
         return None
     expected = {}
     seen = {}
-    for number, entry in entries:
-        name, equals, word = (part.strip() for part in entry.partition("="))
-        if equals and not is_guessable(word):
-            faults.add(path, number,
-                       f"'{word}' after '=' is no word of {MIN_LETTERS} to {MAX_LETTERS} "
-                       "board letters")
+    for number, name in entries:
+        problems = entry_faults(name, names=True)
+        if problems:
+            faults.add(path, number, f"no name the country list can hold: {problems[0]}")
             continue
         if name.lower() in seen:
             faults.add(path, number, f"'{name}' is listed already on line {seen[name.lower()]}")
             continue
         seen[name.lower()] = number
-        word = word or name
-        if is_guessable(word):
-            expected[word.lower()] = word
+        expected[name.lower()] = name
     return expected
 
 
@@ -592,6 +696,11 @@ def read_board_letters(path=BOARD_LETTERS_HEADER):
     return frozenset(capitals) | frozenset(c.lower() for c in capitals)
 
 
+def is_name_list(name):
+    """Whether the entries of the list may be names of several words."""
+    return name.lower() in (n.lower() for n in NAME_LISTS)
+
+
 def is_list_name(name):
     return len(name) > 4 and name.lower().endswith(".txt")
 
@@ -607,7 +716,7 @@ def check_folder(folder, tables):
 
     words_of = {}
     for name in lists:
-        words_of[name] = check_list(os.path.join(folder, name), faults)
+        words_of[name] = check_list(os.path.join(folder, name), faults, is_name_list(name))
 
     list_by_base = {os.path.splitext(n)[0]: n for n in lists}
     exceptions_of = {}
@@ -620,25 +729,31 @@ def check_folder(folder, tables):
             continue
         exceptions_of[list_by_base[base]] = (path, entries)
 
-    # An exception that is no well-formed word of its list is a fault anyway,
-    # so the list words are all that hunspell needs to see.
-    to_check = [w for ws in words_of.values() for _, w in ws]
+    # An exception that is no word of a well-formed entry of its list is a
+    # fault anyway, so the words of the entries are all that hunspell needs
+    # to see.
+    to_check = [w for ws in words_of.values() for _, entry in ws for w in spelling_words(entry)]
     rejected = rejected_by_hunspell(to_check, dictionary_encoding())
 
     for name in lists:
         path = os.path.join(folder, name)
         excepted = {w for _, w in exceptions_of.get(name, ("", []))[1]}
         exceptions_name = os.path.splitext(name)[0] + EXCEPTIONS_SUFFIX
-        for number, word in words_of[name]:
-            if word in rejected and word not in excepted:
-                faults.add(path, number,
-                           f"'{word}' is rejected by hunspell -d {DICTIONARY}: misspelled? "
-                           f"(if it is right, add it to {exceptions_name})")
+        for number, entry in words_of[name]:
+            for word in spelling_words(entry):
+                if word in rejected and word not in excepted:
+                    of = "" if word == entry else f" of '{entry}'"
+                    faults.add(path, number,
+                               f"'{word}'{of} is rejected by hunspell -d {DICTIONARY}: "
+                               f"misspelled? (if it is right, add it to {exceptions_name})")
 
     exception_count = 0
+    capped_exceptions = 0
     for name, (path, entries) in sorted(exceptions_of.items()):
-        in_list = {w for _, w in words_of[name]}
+        in_list = {w for _, entry in words_of[name] for w in spelling_words(entry)}
         exception_count += len(entries)
+        if name.lower() != COUNTRY_LIST.lower():
+            capped_exceptions += len(entries)
         for number, word in entries:
             if word not in in_list:
                 faults.add(path, number, f"'{word}' is no word of {name}: remove it")
@@ -650,10 +765,14 @@ def check_folder(folder, tables):
     check_tables(folder, tables, lists, words_of, faults)
 
     word_count = sum(len(ws) for ws in words_of.values())
-    if exception_count > MAX_EXCEPTION_SHARE * word_count:
+    # The country list is held to the states table name by name: its
+    # exceptions can admit nothing else, and are not capped.
+    capped_words = sum(len(ws) for name, ws in words_of.items()
+                       if name.lower() != COUNTRY_LIST.lower())
+    if capped_exceptions > MAX_EXCEPTION_SHARE * capped_words:
         faults.add(folder, None,
-                   f"{exception_count} exceptions are more than {MAX_EXCEPTION_SHARE:.0%} "
-                   f"of the {word_count} shipped words")
+                   f"{capped_exceptions} exceptions are more than {MAX_EXCEPTION_SHARE:.0%} "
+                   f"of the {capped_words} words of the lists but {COUNTRY_LIST}")
     return faults, len(lists), word_count, exception_count
 
 

@@ -5,9 +5,11 @@ that it reports each kind of fault, at the right place, and nothing else.
 Usage: test-check-word-lists.py CHECKER FIXTURES_FOLDER
 
 fixtures/good holds a good folder of lists: LISTE.TXT (95 words, line 51 is
-the exception Koala), KURZ.txt (5 words), LAENDER.TXT (5 states) and
-LISTE.exceptions; fixtures/tables holds small tables for it (unfit words,
-states, words for one thing). Each case copies both to a temporary folder,
+the exception Koala), KURZ.txt (5 words), LAENDER.TXT (8 states, among them
+"Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia"), LISTE.exceptions and
+LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
+good, as the country list's exceptions are not counted); fixtures/tables
+holds small tables for it (unfit words, states, words for one thing). Each case copies both to a temporary folder,
 breaks one thing, runs the checker and expects exit code 1 with exactly
 the listed faults (location, and a piece of the message). The good folder
 itself must pass; without hunspell or its German dictionary the checker
@@ -25,6 +27,7 @@ LIST = "LISTE.TXT"
 SHORT_LIST = "KURZ.txt"
 COUNTRIES = "LAENDER.TXT"
 EXCEPTIONS = "LISTE.exceptions"
+COUNTRY_EXCEPTIONS = "LAENDER.exceptions"
 TABLES = "tables"  # beside the lists folder in each case's copy
 
 
@@ -214,7 +217,7 @@ CASES = [
     ("exceptions not UTF-8", exceptions_in_windows_1252,
      [(E, "the exceptions file is not UTF-8")]),
     ("exceptions over 2% of the words", too_many_exceptions,
-     [(".", "3 exceptions are more than 2% of the 107 shipped words")]),
+     [(".", "3 exceptions are more than 2% of the 102 words of the lists but LAENDER.TXT")]),
     ("misspelled word in the second list, lower-case ending",
      steps(lambda folder: write_lines(folder, read_lines(folder, SHORT_LIST) + [b"Hauss"],
                                       SHORT_LIST)),
@@ -229,11 +232,63 @@ CASES = [
     ("state missing from the country list", remove_line(1, COUNTRIES),
      [(COUNTRIES, "'Belgien' of states.txt is missing")]),
     ("no state in the country list", append_line(b"Berlin", COUNTRIES),
-     [(f"{COUNTRIES}:6", "'Berlin' is no state of states.txt")]),
-    ("state not under the word its table line names", replace_line(3, b"England", COUNTRIES),
-     [(f"{COUNTRIES}:3", "'England' is no state of states.txt"),
-      (COUNTRIES, "'Großbritannien' of states.txt is missing")]),
-    ("no country list", remove_file(COUNTRIES), [(".", "there is no country list LAENDER.TXT")]),
+     [(f"{COUNTRIES}:9", "'Berlin' is no state of states.txt")]),
+    ("state under another name than the table's",
+     replace_line(8, "Großbritannien".encode("cp1252"), COUNTRIES),
+     [(f"{COUNTRIES}:8", "'Großbritannien' is no state of states.txt"),
+      (COUNTRIES, "'Vereinigtes Königreich' of states.txt is missing")]),
+    *[(f"name in the country list: {what}", append_line(name.encode("cp1252"), COUNTRIES),
+       [(f"{COUNTRIES}:9", piece)])
+      for what, name, piece in [
+          ("double blank", "Costa  Rica", "'Costa  Rica': double blank"),
+          ("trailing hyphen", "Guinea-", "'Guinea-': hyphen at the start or the end"),
+          ("leading hyphen", "-Bissau", "'-Bissau': hyphen at the start or the end"),
+          ("blank beside a hyphen", "Guinea -Bissau",
+           "'Guinea -Bissau': blank and hyphen side by side"),
+          ("typographic apostrophe", "Côte d\u2019Ivoire",
+           "'Côte d\u2019Ivoire' holds what a name may not: '\u2019'"),
+          ("stray character", "Trinidad & Tobago",
+           "'Trinidad & Tobago' holds what a name may not: '&'"),
+          ("tab between words", "Sri\tLanka", "holds what a name may not: '\\t'"),
+          ("full stop ending a name", "Lucia St.", "full stop in 'St.'"),
+          ("full stop before a hyphen", "St.-Lucia", "full stop in 'St.'"),
+          ("full stop before a letter", "St.Lucia", "full stop in 'St.Lucia'"),
+          ("full stop after four letters", "Sankt. Lucia", "full stop in 'Sankt.'"),
+          ("apostrophe ending a word", "Côte d' Ivoire",
+           "apostrophe in 'd'' not between two letters"),
+          ("three board letters", "Tôt-Té", "'Tôt-Té' has 3 board letters, fewer than 4"),
+      ]],
+    ("names of 40 characters and of 41",
+     steps(add_to_table("states.txt", "Vereinigte Arabische Emirate und Staaten"),
+           add_to_table("states.txt", "Vereinigte Arabische Emirate oder Staaten"),
+           append_line(b"Vereinigte Arabische Emirate und Staaten", COUNTRIES),
+           append_line(b"Vereinigte Arabische Emirate oder Staaten", COUNTRIES)),
+     [(f"{TABLES}/states.txt:12", "no name the country list can hold: 'Vereinigte Arabische "
+                                  "Emirate oder Staaten' has 41 characters, not 4 to 40"),
+      (f"{COUNTRIES}:10", "has 41 characters, not 4 to 40")]),
+    ("misspelled word of a name",
+     steps(add_to_table("states.txt", "Vereinigte Staatten"),
+           append_line(b"Vereinigte Staatten", COUNTRIES)),
+     [(f"{COUNTRIES}:9", "'Staatten' of 'Vereinigte Staatten' is rejected by hunspell")]),
+    ("name with a letter of Windows-1252 beyond Latin-1",
+     steps(add_to_table("states.txt", "Šumava"),
+           append_line("Šumava".encode("cp1252"), COUNTRIES)),
+     [(f"{COUNTRIES}:9", "'Šumava' is rejected by hunspell")]),
+    ("unneeded exception for a word of a name", add_exception("Saudi", COUNTRY_EXCEPTIONS),
+     [(f"{COUNTRY_EXCEPTIONS}:6", "'Saudi' is accepted by hunspell -d de_DE")]),
+    ("exception for no word of a name", add_exception("Nevis", COUNTRY_EXCEPTIONS),
+     [(f"{COUNTRY_EXCEPTIONS}:6", "'Nevis' is no word of LAENDER.TXT")]),
+    ("name of several words in another list", append_line(b"Costa Rica"),
+     [(f"{L}:96", "'Costa Rica' holds what is no board letter: ' '")]),
+    ("name with an accent and an apostrophe in another list",
+     append_line("Côte d'Ivoire".encode("cp1252"), SHORT_LIST),
+     [(f"{SHORT_LIST}:6", "'Côte d'Ivoire' holds what is no board letter: 'ô' ' ' '''")]),
+    ("table line naming the list's word after '='",
+     add_to_table("states.txt", "Vereinigtes Königreich = Großbritannien"),
+     [(f"{TABLES}/states.txt:11", "no name the country list can hold")]),
+    ("no country list", remove_file(COUNTRIES),
+     [(".", "there is no country list LAENDER.TXT"),
+      (COUNTRY_EXCEPTIONS, "there is no list LAENDER.TXT for these exceptions")]),
     ("two words for one thing in a list", append_line(b"Semmel"),
      [(f"{L}:96", "'Semmel' and 'Brötchen' (line 6) are words for one thing (synonyms.txt:2)")]),
     ("word in two themed lists", append_line(b"Haus"),
