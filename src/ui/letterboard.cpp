@@ -48,7 +48,11 @@ public:
         if (!isValid() || isBlockedByModalWindow(*m_board))
             return;
         if (action == pressAction()) {
-            m_board->chooseLetter(m_index);
+            // Guessed a moment later, so that the request returns at once
+            // even when the guess opens a message box.
+            QMetaObject::invokeMethod(
+                m_board, [board = m_board, index = m_index] { board->chooseLetter(index); },
+                Qt::QueuedConnection);
         } else if (action == setFocusAction()) {
             m_board->setCurrentLetter(m_index);
             m_board->setFocus(Qt::OtherFocusReason);
@@ -118,6 +122,11 @@ public:
                 return index;
         }
         return -1;
+    }
+    void doAction(const QString &action) override
+    {
+        if (!isBlockedByModalWindow(*widget()))
+            QAccessibleWidget::doAction(action);
     }
     QAccessible::State state() const override
     {

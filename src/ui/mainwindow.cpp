@@ -349,7 +349,7 @@ void MainWindow::tell(const QString &news)
     if (news.isEmpty())
         return;
     if (!m_loaded) {
-        m_startUpNews += news;
+        m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
         return;
     }
     tellStartUpNews();

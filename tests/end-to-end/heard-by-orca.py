@@ -109,13 +109,19 @@ def wait_for_box(title):
 
 
 def close_box(title):
+    # Return goes up only once the box is gone. The toolkit's bridge (Qt
+    # 6.4) holds each key for a listening screen reader's answer and never
+    # frees a held key whose widget has gone meanwhile, as the box's button
+    # goes when Return closes it: released after, the key goes to the window.
     wait_for_box(title)
-    key("Return")
+    subprocess.run(["xdotool", "keydown", "--clearmodifiers", "Return"], check=True)
     deadline = time.monotonic() + PATIENCE
     while windows_titled(title):
         if time.monotonic() > deadline:
             fail(f"the box {title!r} stayed open")
         time.sleep(0.05)
+    subprocess.run(["xdotool", "keyup", "Return"], check=True)
+    time.sleep(0.3)
 
 
 def button(name):

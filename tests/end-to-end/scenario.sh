@@ -16,6 +16,7 @@ xvfb_pid=""
 game_pid=""
 helper_pids=()   # a window manager, buses: started here, ended here, last first
 cleanup() {
+    disown -a 2>/dev/null || true # what ends here is not reported as killed
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     local i left
     left="$(left_running)"
@@ -468,7 +469,8 @@ CONF
         >"$work/orca/orca-customizations.py"
     GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
         --user-prefs="$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-    helper_pids+=($!)
+    orca_pid=$!
+    helper_pids+=($orca_pid)
     for _ in $(seq 300); do
         grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
         sleep 0.1
@@ -484,6 +486,13 @@ CONF
         grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40
         fail "Orca did not tell the game as a blind player needs it"
     fi
+    # Orca goes before the game ends: the toolkit holds each key for a
+    # listening screen reader's answer, and keys still held when the game
+    # ends are never freed.
+    kill "$orca_pid"
+    for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$orca_pid" 2>/dev/null || true
+    sleep 0.5
     click "$win" 24 24
     answer "Programmende" alt+j
     expect_exit

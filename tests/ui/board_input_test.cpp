@@ -263,21 +263,35 @@ TEST_F(BoardInput, EachKeyRangeGuessesFromItsFirstToItsLastKeyInEitherCase)
         Qt::KeyboardModifiers modifiers;
         const char *guessed; // "" for none
     } keys[] = {
-        {"a", Qt::Key_A, plain, "A"},          {"A", Qt::Key_A, shift, "A"},
-        {"A", Qt::Key_A, plain, "A"},          {"a", Qt::Key_A, shift, "A"}, // Caps Lock
-        {"z", Qt::Key_Z, plain, "Z"},          {"Z", Qt::Key_Z, shift, "Z"},
-        {"Z", Qt::Key_Z, plain, "Z"},          {"z", Qt::Key_Z, shift, "Z"},
-        {"ä", Qt::Key_Adiaeresis, plain, "Ä"}, {"Ä", Qt::Key_Adiaeresis, shift, "Ä"},
-        {"Ä", Qt::Key_Adiaeresis, plain, "Ä"}, {"ä", Qt::Key_Adiaeresis, shift, "Ä"},
-        {"ü", Qt::Key_Udiaeresis, plain, "Ü"}, {"Ü", Qt::Key_Udiaeresis, shift, "Ü"},
-        {"Ü", Qt::Key_Udiaeresis, plain, "Ü"}, {"ü", Qt::Key_Udiaeresis, shift, "Ü"},
-        {"ß", Qt::Key_ssharp, plain, "ß"},     {"ẞ", Qt::Key_ssharp, plain, "ß"},
-        {"ẞ", Qt::Key_ssharp, shift, "ß"},     {"ß", Qt::Key_ssharp, shift, "ß"},
+        {"a", Qt::Key_A, plain, "A"},
+        {"A", Qt::Key_A, shift, "A"},
+        {"A", Qt::Key_A, plain, "A"},
+        {"a", Qt::Key_A, shift, "A"}, // Caps Lock
+        {"z", Qt::Key_Z, plain, "Z"},
+        {"Z", Qt::Key_Z, shift, "Z"},
+        {"Z", Qt::Key_Z, plain, "Z"},
+        {"z", Qt::Key_Z, shift, "Z"},
+        {"ä", Qt::Key_Adiaeresis, plain, "Ä"},
+        {"Ä", Qt::Key_Adiaeresis, shift, "Ä"},
+        {"Ä", Qt::Key_Adiaeresis, plain, "Ä"},
+        {"ä", Qt::Key_Adiaeresis, shift, "Ä"},
+        {"ü", Qt::Key_Udiaeresis, plain, "Ü"},
+        {"Ü", Qt::Key_Udiaeresis, shift, "Ü"},
+        {"Ü", Qt::Key_Udiaeresis, plain, "Ü"},
+        {"ü", Qt::Key_Udiaeresis, shift, "Ü"},
+        {"ß", Qt::Key_ssharp, plain, "ß"},
+        {"ẞ", Qt::Key_ssharp, plain, "ß"},
+        {"ẞ", Qt::Key_ssharp, shift, "ß"},
+        {"ß", Qt::Key_ssharp, shift, "ß"},
         // Beside each range: the characters just before and after it.
-        {"@", Qt::Key_At, shift, ""},          {"[", Qt::Key_BracketLeft, plain, ""},
-        {"`", Qt::Key_QuoteLeft, plain, ""},   {"{", Qt::Key_BraceLeft, shift, ""},
-        {"à", Qt::Key_Agrave, plain, ""},      {"Å", Qt::Key_Aring, shift, ""},
-        {"ý", Qt::Key_Yacute, plain, ""},      {"ÿ", Qt::Key_ydiaeresis, plain, ""},
+        {"@", Qt::Key_At, shift, ""},
+        {"[", Qt::Key_BracketLeft, plain, ""},
+        {"`", Qt::Key_QuoteLeft, plain, ""},
+        {"{", Qt::Key_BraceLeft, shift, ""},
+        {"à", Qt::Key_Agrave, plain, ""},
+        {"Å", Qt::Key_Aring, shift, ""},
+        {"ý", Qt::Key_Yacute, plain, ""},
+        {"ÿ", Qt::Key_ydiaeresis, plain, ""},
     };
     for (const auto &k : keys) {
         w().game().setUpGame();
@@ -312,8 +326,8 @@ TEST_F(BoardInput, EveryModifierButShiftAloneOrCombinedMakesATypedLetterNoGuess)
         }
     }
     // The modifier keys themselves type nothing.
-    for (const Qt::Key key :
-         {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr, Qt::Key_CapsLock}) {
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta,
+                              Qt::Key_AltGr, Qt::Key_CapsLock}) {
         type(w().letterBoard(), key, QString());
         EXPECT_EQ(markedLetters(w().game()), QString()) << key;
     }
@@ -354,8 +368,8 @@ TEST_F(BoardInput, EachNavigationKeyFromEachRowAndEndOfTheBoard)
     EXPECT_EQ(w().game().missCount(), 0) << "moving guesses nothing";
 
     // With no letter focused yet, each of them goes to the first.
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
         LetterBoard fresh;
         fresh.showItems(w().game().board());
         ASSERT_EQ(fresh.currentLetter(), -1);

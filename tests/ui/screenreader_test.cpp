@@ -306,6 +306,7 @@ TEST_F(ScreenReader, ALetterHasTheFocusOnlyWhileTheBoardHasIt)
     EXPECT_TRUE(letters->hasFocus());
     EXPECT_EQ(focused(), QStringList{"ß"});
     act(board()->child(Game::boardIndexOf(u'X')), QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(w().game().missCount(), 1) << "pressed, a letter is guessed";
 }
 
@@ -382,7 +383,7 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
     InfoWindow *info = w().infoWindow();
     ASSERT_TRUE(info->isVisible());
     w().activateWindow();
-    w().letterBoard()->setFocus();
+    w().button(Button::Quit)->setFocus();
     const QString word = w().game().currentWord();
     const int current = w().letterBoard()->currentLetter();
 
@@ -401,6 +402,7 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
                 QAccessibleActionInterface::setFocusAction());
         }
         act(accessible(info->tick()), QAccessibleActionInterface::pressAction());
+        act(accessible(w().letterBoard()), QAccessibleActionInterface::setFocusAction());
         QAccessibleInterface *file = accessible(w().chooser())->child(0);
         for (const QString &action : file->actionInterface()->actionNames())
             act(file, action);
@@ -417,7 +419,7 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
     EXPECT_TRUE(w().game().isFileListShown());
     EXPECT_TRUE(w().chooser()->selectedItems().isEmpty()) << "no file selected under the box";
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(w().focusWidget(), w().letterBoard());
+    EXPECT_EQ(w().focusWidget(), w().button(Button::Quit)) << "the focus stays where it was";
     EXPECT_EQ(w().letterBoard()->currentLetter(), current);
     EXPECT_EQ(ends, 0);
 
