@@ -1,6 +1,8 @@
 // Input as the player means it: a held key is one guess or one command,
 // every click on a letter is one guess, no gesture of a list box marks a
-// letter, and the arrows follow the two rows the player sees.
+// letter, and the arrows follow the two rows the player sees; at the edges
+// of each key table, the first and last key of every range, each modifier
+// chord and each navigation key from each row and end.
 #include "uitestsupport.h"
 
 #include "platform/widgets/qtmessagebox.h"
