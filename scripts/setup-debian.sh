@@ -17,6 +17,7 @@ packages=(
     lintian man-db
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi
     twm fluxbox icewm metacity weston xwayland qt6-wayland
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
