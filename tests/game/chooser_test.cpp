@@ -236,11 +236,11 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
          "enthält keine Wörter"},
         {"line ends only", [&](const TempFolder &f, const QString &p) { f.write(p, spaceOnly); },
          "enthält keine Wörter"},
-        {"one line of 15 MB",
+        {"one line of 2 MiB",
          [](const TempFolder &f, const QString &p) {
              QFile file(f.path(p));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
+             ASSERT_TRUE(file.resize(2LL * 1024 * 1024));
          },
          "enthält keine Wörter"},
     };

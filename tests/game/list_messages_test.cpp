@@ -51,8 +51,8 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
          2},
         {"every line skipped", [](const TempFolder &f) { f.write("ZARMEK.TXT", "1\r\n- -\r\n"); },
          box(wordless, QStringLiteral("Ladefehler")), 10},
-        {"larger than 16 MiB",
-         [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 16 * kMiB + 1); },
+        {"larger than 2 MiB",
+         [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 2 * kMiB + 1); },
          box(failed, QStringLiteral("Ladefehler")), 10},
         {"8 GB", [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 8192 * kMiB); },
          box(failed, QStringLiteral("Ladefehler")), 10},
@@ -103,13 +103,13 @@ protected:
     QString masked;
 };
 
-TEST_F(ChooserMessages, AFileAbove16MiBIsRefusedByItsSize)
+TEST_F(ChooserMessages, AFileAbove2MiBIsRefusedByItsSize)
 {
     startWithFile(QStringLiteral("GROSS.TXT"),
-                  [](const QString &path) { writeSparse(path, 16 * kMiB + 1); });
+                  [](const QString &path) { writeSparse(path, 2 * kMiB + 1); });
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{
-                  box(QStringLiteral("Datei 'GROSS.TXT' ist größer als 16 MiB.\rDie bisherige "
+                  box(QStringLiteral("Datei 'GROSS.TXT' ist größer als 2 MiB.\rDie bisherige "
                                      "Wörterliste bleibt erhalten!\r"),
                       QStringLiteral("Ladefehler"))}));
     expectNothingChanged();

@@ -33,33 +33,6 @@ TEST(GermanText, TypedCharactersNameTheirBoardLetter)
         EXPECT_EQ(german::boardLetterForTyped(c.typed), c.letter) << c.typed;
 }
 
-TEST(GermanText, ASignBesideABoardLetterJoinsItAsTheGraphemeRulesSay)
-{
-    const struct
-    {
-        char32_t c;
-        bool joinsNext;
-        bool joinsPrevious;
-    } cases[] = {
-        {0x0600, true, false},   // ARABIC NUMBER SIGN, a prefix
-        {0x110BD, true, false},  // KAITHI NUMBER SIGN, a prefix beyond the BMP
-        {0x0301, false, true},   // a combining accent
-        {0x0903, false, true},   // DEVANAGARI SIGN VISARGA, a spacing mark
-        {0x200D, false, true},   // the zero width joiner
-        {0x1F3FB, false, true},  // a skin tone
-        {0xFEFF, false, false},  // a byte-order mark inside a text
-        {0x1F1E9, false, false}, // a regional indicator
-        {0x1F408, false, false}, // an emoji
-        {0x00E9, false, false},  // an accented letter
-        {u'x', false, false},
-    };
-    for (const auto &c : cases) {
-        const german::BoardLetterNeighbour neighbour = german::asBoardLetterNeighbour(c.c);
-        EXPECT_EQ(neighbour.joinsNext, c.joinsNext) << std::hex << unsigned(c.c);
-        EXPECT_EQ(neighbour.joinsPrevious, c.joinsPrevious) << std::hex << unsigned(c.c);
-    }
-}
-
 TEST(GermanText, ACharacterIsTheGuessedLetterInEitherCaseUmlautsAndSharpSPaired)
 {
     const struct

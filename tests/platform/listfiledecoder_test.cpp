@@ -28,33 +28,28 @@ TEST(Windows1252, DecodesEveryByteAsTheCodePageDoes)
               QStringLiteral("Schreibfüller € Straße"));
 }
 
-TEST(Utf8Validator, AcceptsOnlyWellFormedUtf8FedInAnyPieces)
+TEST(EightBitLine, IsUtf8WhenValidElseWindows1252)
 {
     const struct
     {
         QByteArray bytes;
-        bool valid;
-        bool nonAscii;
+        const char16_t *decoded;
     } cases[] = {
-        {"plain ascii", true, false},
-        {"Schreibf\xC3\xBCller", true, true},
-        {"\xEF\xBB\xBFWort", true, true},
-        {"\xF0\x9F\x98\x80", true, true},  // four-byte sequence
-        {"f\xFCr", false, true},           // Windows-1252 ü
-        {"\xC0\x80", false, true},         // overlong NUL
-        {"\xE0\x80\xAF", false, true},     // overlong slash
-        {"\xED\xA0\x80", false, true},     // a surrogate
-        {"\xF4\x90\x80\x80", false, true}, // beyond U+10FFFF
-        {"\xC3", false, true},             // cut short at the end
-        {"\x80", false, true},             // stray continuation byte
+        {"plain ascii", u"plain ascii"},
+        {"Schreibf\xC3\xBCller", u"Schreibfüller"},
+        {"\xEF\xBB\xBFWort", u"\uFEFFWort"}, // a mark inside a file is a character
+        {"\xF0\x9F\x98\x80", u"\U0001F600"}, // four-byte sequence
+        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"}, // the last code point
+        {"f\xFCr", u"für"},                  // Windows-1252 ü
+        {"\xC0\x80", u"À€"},                 // overlong NUL
+        {"\xE0\x80\xAF", u"à€¯"},            // overlong slash
+        {"\xED\xA0\x80", u"í\u00A0€"},       // a surrogate
+        {"\xF4\x90\x80\x80", u"ô\u0090€€"},  // beyond U+10FFFF
+        {"B\xC3\xA4r\xC3", u"BÃ¤rÃ"},        // cut short at the end
+        {"\x80", u"€"},                      // stray continuation byte
     };
     for (const auto &c : cases) {
-        for (qsizetype split = 0; split <= c.bytes.size(); ++split) {
-            Utf8Validator validator;
-            validator.feed(QByteArrayView(c.bytes).first(split));
-            validator.feed(QByteArrayView(c.bytes).sliced(split));
-            EXPECT_EQ(validator.isCompleteAndValid(), c.valid) << c.bytes.toHex().toStdString();
-            EXPECT_EQ(validator.sawNonAscii(), c.nonAscii) << c.bytes.toHex().toStdString();
-        }
+        EXPECT_EQ(decodeEightBitLine(c.bytes), QStringView(c.decoded).toString())
+            << c.bytes.toHex().toStdString();
     }
 }

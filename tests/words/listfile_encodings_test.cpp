@@ -175,6 +175,13 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
         {"UTF-16: a letter that a sign before it joins",
          utf16le(u"\u0600a\r\n\u0600ab\r\n\U000110BDa\r\na\u0600"),
          words({u"\u0600ab", u"a\u0600"}), 2},
+        // U+0F73 TIBETAN VOWEL SIGN II is two marks once decomposed.
+        {"more than 30 marks in a row",
+         "Hause" + repeated("\xCC\x81", 31) + "\nHause" + repeated("\xCC\x81", 30) + "\nHause"
+             + repeated("\xE0\xBD\xB3", 16) + "\nHaus" + repeated("e\xCC\x81", 40),
+         {QStringLiteral("Haus\u00E9") + QString(29, QChar(0x301)),
+          QStringLiteral("Haus") + QString(40, QChar(0xE9))},
+         2},
         {"only skipped lines", "1\n2\n3\n", {}, 3},
     };
     for (const auto &c : cases) {
@@ -246,34 +253,9 @@ TEST(ListFileEncodings, AUtf16FileKeepsAtMostTheMaximumNumberOfWords)
     EXPECT_TRUE(content.moreThanMaxWords);
 }
 
-TEST(ListFileEncodings, TheParserGivesTheSameWordsWhateverThePieces)
+TEST(ListFileEncodings, AFileAbove2MiBIsRefusedUnread)
 {
-    const QByteArray inputs[] = {
-        utf16le(u"Eins\r\nZw\u00F6lf\r\rKatze\U0001F408\nCR\r"),
-        utf16be(u"Eins\r\nZw\u00F6lf\r\rKatze\U0001F408\nCR\r") + "x",
-        "\xEF\xBB\xBF"
-        "B\xC3\xA4r\r\nM\xFC"
-        "cke\rCafe\xCC\x81\n123\r",
-    };
-    for (const QByteArray &bytes : inputs) {
-        ListFileParser whole;
-        whole.feed(bytes.constData(), bytes.size());
-        const ListFileContent expected = whole.finish();
-        ASSERT_FALSE(expected.words.empty());
-        for (qsizetype split = 1; split < bytes.size(); ++split) {
-            ListFileParser pieces;
-            pieces.feed(bytes.constData(), split);
-            pieces.feed(bytes.constData() + split, bytes.size() - split);
-            const ListFileContent content = pieces.finish();
-            EXPECT_EQ(content.words, expected.words) << split;
-            EXPECT_EQ(content.wordlessLines, expected.wordlessLines) << split;
-        }
-    }
-}
-
-TEST(ListFileEncodings, AFileAbove16MiBIsRefusedUnread)
-{
-    constexpr qint64 kLimit = 16LL * 1024 * 1024;
+    constexpr qint64 kLimit = 2LL * 1024 * 1024;
     TempFolder folder;
     const struct
     {

@@ -45,10 +45,11 @@ bool isSmallBoardLetter(char16_t u)
     return u < kLatin1 && kBoardLetterCodes.small[u];
 }
 
-// Below the combining accents and above the controls every character is a
-// grapheme cluster of its own: no character there extends or joins its
-// neighbour.
+// Below the combining accents, which begin at U+0300, and above the
+// controls every character is a grapheme cluster of its own: no character
+// there extends or joins its neighbour.
 constexpr char16_t kFirstControlFree = 0x20;
+constexpr char16_t kFirstCombiningMark = 0x300;
 
 bool eachUnitIsACharacter(QStringView text)
 {
@@ -123,35 +124,6 @@ std::vector<QStringView> characters(QStringView text)
         start = end;
     }
     return result;
-}
-
-BoardLetterNeighbour asBoardLetterNeighbour(char32_t c)
-{
-    // Every board letter is of the grapheme rules' class Other, and whether
-    // a code point joins a neighbour of that class depends on its own class
-    // alone; so the letter a stands for them all: c between two of them.
-    // A single code point makes no pair of regional indicators, so Qt's
-    // boundaries here are those of characters().
-    char16_t text[4] = {u'a'};
-    qsizetype length = 1;
-    if (QChar::requiresSurrogates(c)) {
-        text[length++] = QChar::highSurrogate(c);
-        text[length++] = QChar::lowSurrogate(c);
-    } else {
-        text[length++] = static_cast<char16_t>(c);
-    }
-    const qsizetype letterAfter = length;
-    text[length++] = u'a';
-    // Room for the finder's work, so that asking allocates nothing.
-    std::array<unsigned char, 8> buffer{};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, reinterpret_cast<const QChar *>(text),
-                               length, buffer.data(), static_cast<qsizetype>(buffer.size()));
-    BoardLetterNeighbour neighbour;
-    finder.setPosition(1);
-    neighbour.joinsPrevious = !finder.isAtBoundary();
-    finder.setPosition(letterAfter);
-    neighbour.joinsNext = !finder.isAtBoundary();
-    return neighbour;
 }
 
 QChar smallForm(QChar c)

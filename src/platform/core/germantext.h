@@ -13,10 +13,6 @@
 // "ss").
 namespace german {
 
-// From U+0300 on, the combining accents begin: below it (and above the
-// controls) every character stands alone as a character of its own.
-constexpr char16_t kFirstCombiningMark = 0x300;
-
 // A regional indicator: two in a row are one flag.
 constexpr bool isRegionalIndicator(char32_t c)
 {
@@ -39,17 +35,6 @@ QChar smallForm(QChar c);
 // an emoji or a letter with its combining accents is one character, never
 // split. The views point into text.
 std::vector<QStringView> characters(QStringView text);
-
-// What the code point c does next to a board letter, by the rules of
-// characters(): whether it joins a letter after it into one character (a
-// prefix sign such as U+0600 ARABIC NUMBER SIGN), and whether it joins a
-// letter before it (an accent, a spacing mark, a joiner).
-struct BoardLetterNeighbour
-{
-    bool joinsNext = false;
-    bool joinsPrevious = false;
-};
-BoardLetterNeighbour asBoardLetterNeighbour(char32_t c);
 
 // The board letter that a typed character stands for (a -> A, ä -> Ä,
 // ß and the capital sharp s -> ß), or a null QChar when it is none.
