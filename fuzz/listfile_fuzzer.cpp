@@ -65,10 +65,11 @@ LineCount countLines(QByteArrayView bytes)
     return count;
 }
 
+// C0 but tab, DEL, C1, and the line and paragraph separators.
 bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || u == 0x7F;
+    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
 }
 
 void checkWord(const QString &word)

@@ -53,10 +53,13 @@ void forEachLine(View text, Take take)
 // The combining marks begin here.
 constexpr char16_t kFirstMark = 0x300;
 
+// The C0 controls but tab, DEL, the C1 controls (where the bytes that
+// Windows-1252 leaves undefined land too) and the line and paragraph
+// separators, which would break the masked word's line.
 bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || u == 0x7F;
+    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
 }
 
 // The code point at i, a surrogate pair as one; i is left at its last unit.

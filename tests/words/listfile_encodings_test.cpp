@@ -139,7 +139,8 @@ TEST(ListFileEncodings, EachFileAndLineIsDecodedAsItWasSaved)
 
 TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCounted)
 {
-    static constexpr char kControls[] = "Ha\0us\nHa\x01us\nHa\x1Fus\nHa\x7Fus\nHaus";
+    static constexpr char kControls[] =
+        "Ha\0us\nHa\x01us\nHa\x1Fus\nHa\x7Fus\nHa\x81us\nHa\x9Dus\nHaus";
     const struct
     {
         const char *name;
@@ -154,7 +155,10 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          {},
          5},
         {"other letters and signs in Windows-1252", "\xE9\xE8\n\x80\n\x97\n\xC5", {}, 4},
-        {"control bytes", QByteArray(kControls, sizeof kControls - 1), words({u"Haus"}), 4},
+        {"control bytes", QByteArray(kControls, sizeof kControls - 1), words({u"Haus"}), 6},
+        {"C1 controls and the line and paragraph separators in UTF-8",
+         "Ha\xC2\x80us\nHa\xC2\x9Fus\nHa\xE2\x80\xA8us\nHa\xE2\x80\xA9us\nHaus", words({u"Haus"}),
+         4},
         {"a control in a long line", "Haus" + QByteArray(100, 'x') + "\x01\nHaus", words({u"Haus"}),
          1},
         {"letters that an accent, a joiner or a skin tone makes other characters",
@@ -170,8 +174,9 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          "a\na\xE0\xA4\x83\na\xD8\x80\n\xEF\xBB\xBF"
          "a",
          words({u"\u0600ab", u"a\u0600", u"\uFEFFa"}), 3},
-        {"UTF-16 lines", utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301"),
-         words({u"Maus"}), 4},
+        {"UTF-16 lines",
+         utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301\r\nHa\u0085us\r\nHa\u2028us"),
+         words({u"Maus"}), 6},
         {"UTF-16: a letter that a sign before it joins",
          utf16le(u"\u0600a\r\n\u0600ab\r\n\U000110BDa\r\na\u0600"),
          words({u"\u0600ab", u"a\u0600"}), 2},
@@ -191,6 +196,58 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
         EXPECT_EQ(content.wordlessLines, c.wordless) << c.name;
         EXPECT_EQ(content.overlongLines, 0) << c.name;
         EXPECT_EQ(content.skippedLines(), c.wordless) << c.name;
+    }
+}
+
+// Each byte alone on a line, and after an a: a board letter gives two
+// words, a control none, any other character one (the a with it).
+TEST(ListFileEncodings, EveryWindows1252ByteIsABoardLetterAControlOrNeither)
+{
+    const QString boardLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                       "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF");
+    const std::vector<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b <= 0xFF; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        const char byte = static_cast<char>(b);
+        const ListFileContent content =
+            readBytes(QByteArray(1, byte) + "\r\na" + QByteArray(1, byte) + "\r\n");
+        const bool letter = b < 0x100 && boardLetters.contains(QChar(char16_t(b)));
+        const bool control =
+            b < 0x20 ? b != '\t' : b == 0x7F || std::count(undefined.begin(), undefined.end(), b);
+        const std::size_t words = letter ? 2 : control ? 0 : 1;
+        EXPECT_EQ(content.words.size(), words) << "byte 0x" << std::hex << b;
+        EXPECT_EQ(content.wordlessLines, static_cast<int>(2 - words)) << "byte 0x" << std::hex << b;
+    }
+}
+
+// Each code point after an a, in UTF-8 and in UTF-16: a word, or a line
+// skipped for its control character. The edges of every range of
+// controls, and their neighbours.
+TEST(ListFileEncodings, ControlsAreControlsInEveryEncoding)
+{
+    const struct
+    {
+        char32_t c;
+        bool control;
+    } cases[] = {
+        {0x0000, true},  {0x0008, true},  {0x0009, false}, {0x000B, true},
+        {0x001F, true},  {0x0020, false}, {0x007E, false}, {0x007F, true},
+        {0x0080, true},  {0x0085, true},  {0x009F, true},  {0x00A0, false},
+        {0x2027, false}, {0x2028, true},  {0x2029, true},  {0x202F, false},
+    };
+    for (const auto &c : cases) {
+        const QString line = QStringLiteral("a") + QChar(char16_t(c.c));
+        for (const QByteArray &bytes : {line.toUtf8(), QByteArray("\xFF\xFE") + utf16(line, true),
+                                        QByteArray("\xFE\xFF") + utf16(line, false)}) {
+            const ListFileContent content = readBytes(bytes);
+            EXPECT_EQ(content.words,
+                      c.control ? std::vector<QString>{} : std::vector<QString>{line})
+                << "U+" << std::hex << unsigned(c.c) << " in " << bytes.toHex().toStdString();
+            EXPECT_EQ(content.wordlessLines, c.control ? 1 : 0)
+                << "U+" << std::hex << unsigned(c.c);
+        }
     }
 }
 

@@ -54,9 +54,9 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
          "e",
          words({u"Schreibfüller", u"Größe"})},
         {"Windows-1252 0x80-0x9F",
-         "\x80\x81\x8A\x9F"
+         "\x80\x8A\x9F"
          "a",
-         words({u"\u20AC\u0081\u0160\u0178a"})},
+         words({u"\u20AC\u0160\u0178a"})},
         {"UTF-8 with an umlaut",
          "Schreibf\xC3\xBCller\nStra\xC3\x9F"
          "e",
