@@ -50,9 +50,6 @@ void forEachLine(View text, Take take)
     }
 }
 
-// The combining marks begin here.
-constexpr char16_t kFirstMark = 0x300;
-
 // The C0 controls but tab, DEL, the C1 controls (where the bytes that
 // Windows-1252 leaves undefined land too) and the line and paragraph
 // separators, which would break the masked word's line.
@@ -115,10 +112,9 @@ bool LineJudge::judge(QString line)
     }
     std::size_t characters = 0;
     bool boardLetter = false;
-    if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < kFirstMark; })) {
-        // Below U+0300 no code point is a mark or joins its neighbour: such
-        // a line is in NFC already, and each of its code units is a
-        // character. Most lines are of this kind.
+    if (german::eachUnitIsACharacter(line)) {
+        // Such a line (below U+0300, as most are) is in NFC already, and
+        // each of its code units is a character.
         characters = static_cast<std::size_t>(line.size());
         boardLetter =
             std::any_of(line.begin(), line.end(), [](QChar c) { return german::isBoardLetter(c); });

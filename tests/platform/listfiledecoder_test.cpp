@@ -74,8 +74,12 @@ TEST(Utf16, AnUnpairedSurrogateOrALoneLastByteIsABrokenCharacter)
         {u"\xD800\xDC00", u"\U00010000"},   // the first pair and the last
         {u"\xDBFF\xDFFF", u"\U0010FFFF"},
         {u"a\xD800", u"a\uFFFD"}, // a high surrogate alone, at both ends of its range
-        {u"\xDBFF" u"a", u"\uFFFDa"},
-        {u"\xDC00" u"a", u"\uFFFDa"}, // a low one alone
+        {u"\xDBFF"
+         u"a",
+         u"\uFFFDa"},
+        {u"\xDC00"
+         u"a",
+         u"\uFFFDa"}, // a low one alone
         {u"a\xDFFF", u"a\uFFFD"},
         {u"\xD800\xD800\xDC00", u"\uFFFD\U00010000"},
         {u"\xDC00\xD800", u"\uFFFD\uFFFD"}, // the wrong way round

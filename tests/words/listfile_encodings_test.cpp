@@ -161,10 +161,15 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          4},
         {"a control in a long line", "Haus" + QByteArray(100, 'x') + "\x01\nHaus", words({u"Haus"}),
          1},
-        {"letters that an accent, a joiner or a skin tone makes other characters",
-         "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\na\xE2\x80\x8D\n\xD8\x80"
+        {"letters that an accent or a skin tone makes other characters",
+         "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\n\xD8\x80"
          "a\nx\xCC\x81y",
-         words({u"x\u0301y"}), 5},
+         words({u"x\u0301y"}), 4},
+        {"invisible format characters take no letter off the board",
+         "B\xE2\x80\x8D\nAuf\xE2\x80\x8Clage\na\xF3\xA0\x84\x80\n\xE2\x81\xA0"
+         "a\n\xE2\x80\x8B\n\xC2\xAD\xC2\xAD\n1\xE2\x80\x8C"
+         "2",
+         words({u"B\u200D", u"Auf\u200Clage", u"a\U000E0100", u"\u2060a"}), 3},
         // U+0600 and U+110BD join the letter after them, a spacing mark the one
         // before it; U+0600 after a letter and U+FEFF before one join none.
         {"letters that a sign before or a spacing mark after makes other characters",

@@ -45,20 +45,39 @@ bool isSmallBoardLetter(char16_t u)
     return u < kLatin1 && kBoardLetterCodes.small[u];
 }
 
-// Below the combining accents, which begin at U+0300, and above the
-// controls every character is a grapheme cluster of its own: no character
-// there extends or joins its neighbour.
-constexpr char16_t kFirstControlFree = 0x20;
-constexpr char16_t kFirstCombiningMark = 0x300;
-
-bool eachUnitIsACharacter(QStringView text)
+// The default-ignorable code points, from Unicode's DerivedCoreProperties.
+struct CodePointRange
 {
-    for (const QChar c : text) {
-        if (c.unicode() < kFirstControlFree || c.unicode() >= kFirstCombiningMark)
+    char32_t first;
+    char32_t last;
+};
+constexpr CodePointRange kDefaultIgnorables[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+constexpr char16_t kSoftHyphen = 0x00AD;
+
+// The code point at i, a surrogate pair as one; i is moved past it.
+char32_t nextCodePoint(QStringView text, qsizetype &i)
+{
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.unicode();
+}
+
+bool isAllFormatCharacters(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isDefaultIgnorable(nextCodePoint(text, i)))
             return false;
     }
     return true;
 }
+
 constexpr qsizetype kRegionalIndicatorUnits = 2;
 
 bool isRegionalIndicatorAt(QStringView text, qsizetype i)
@@ -93,6 +112,12 @@ void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
 }
 } // namespace
 
+bool isDefaultIgnorable(char32_t c)
+{
+    return std::any_of(std::begin(kDefaultIgnorables), std::end(kDefaultIgnorables),
+                       [c](CodePointRange r) { return c >= r.first && c <= r.last; });
+}
+
 bool isBoardLetter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -101,7 +126,43 @@ bool isBoardLetter(QChar c)
 
 bool isBoardLetter(QStringView character)
 {
-    return character.size() == 1 && isBoardLetter(character.front());
+    return !boardLetterOf(character).isNull();
+}
+
+QChar boardLetterOf(QStringView character)
+{
+    QChar letter;
+    for (qsizetype i = 0; i < character.size();) {
+        const qsizetype at = i;
+        const char32_t c = nextCodePoint(character, i);
+        if (isDefaultIgnorable(c))
+            continue;
+        if (!letter.isNull() || !isBoardLetter(character[at]) || i != at + 1)
+            return {}; // more than a letter, or another character
+        letter = character[at];
+    }
+    return letter;
+}
+
+QString formatCharactersOf(QStringView character)
+{
+    QString rest;
+    for (qsizetype i = 0; i < character.size();) {
+        const qsizetype at = i;
+        if (isDefaultIgnorable(nextCodePoint(character, i)))
+            rest += character.sliced(at, i - at);
+    }
+    return rest;
+}
+
+bool eachUnitIsACharacter(QStringView text)
+{
+    // Below the controls, and from the combining marks at U+0300 on, code
+    // units join their neighbours; between them only the soft hyphen shows
+    // nothing.
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x300 && c.unicode() != kSoftHyphen;
+    });
 }
 
 std::vector<QStringView> characters(QStringView text)
@@ -120,7 +181,16 @@ std::vector<QStringView> characters(QStringView text)
     pairRegionalIndicators(text, ends);
     qsizetype start = 0;
     for (const qsizetype end : ends) {
-        result.push_back(text.sliced(start, end - start));
+        const QStringView character = text.sliced(start, end - start);
+        // One that shows nothing joins the character before it; a run of
+        // them at the start, the first character after it.
+        if (!result.empty()
+            && (isAllFormatCharacters(character) || isAllFormatCharacters(result.back()))) {
+            const qsizetype joinedStart = result.back().data() - text.data();
+            result.back() = text.sliced(joinedStart, end - joinedStart);
+        } else {
+            result.push_back(character);
+        }
         start = end;
     }
     return result;
@@ -148,7 +218,8 @@ QChar boardLetterForTyped(QChar c)
 
 bool isLetterIgnoringCase(QStringView character, QChar letter)
 {
-    return isBoardLetter(character) && smallForm(character.front()) == smallForm(letter);
+    const QChar shown = boardLetterOf(character);
+    return !shown.isNull() && smallForm(shown) == smallForm(letter);
 }
 
 } // namespace german

@@ -19,13 +19,34 @@ constexpr bool isRegionalIndicator(char32_t c)
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
+// Unicode's default-ignorable code points (its Default_Ignorable_Code_Point
+// property, as of Unicode 14): the joiners, variation selectors, soft
+// hyphen, direction marks, tags and the like, which a text shows as
+// nothing.
+bool isDefaultIgnorable(char32_t c);
+
 // True for the thirty letters of the board, as capital or small letter,
 // and for the capital sharp s, which the board's ß stands for.
 bool isBoardLetter(QChar c);
 
-// A character as a player sees it (one grapheme cluster) is a board letter
-// when it is a single board letter; with an accent it is another character.
+// A character as a player sees it is a board letter when it shows a single
+// board letter: with an accent it is another character, but an invisible
+// format character (one that is default-ignorable) takes nothing from it,
+// as the joiner that keeps the f and l of "Auf\u200Clage" apart.
 bool isBoardLetter(QStringView character);
+
+// The board letter a character shows, as it stands in it (capital or
+// small), or a null QChar when it shows none.
+QChar boardLetterOf(QStringView character);
+
+// What a character holds besides its board letter: its invisible format
+// characters, in their order.
+QString formatCharactersOf(QStringView character);
+
+// True when every code unit of text is a character of its own, in NFC: no
+// control, mark, joiner or other code unit that joins a neighbour or
+// shows nothing. So is all text from U+0020 to U+02FF but the soft hyphen.
+bool eachUnitIsACharacter(QStringView text);
 
 // The small form of a board letter (A -> a, Ä -> ä, ß and its capital ->
 // ß); any other character is returned unchanged.
@@ -33,7 +54,9 @@ QChar smallForm(QChar c);
 
 // The characters of text as a player sees them: grapheme clusters, so that
 // an emoji or a letter with its combining accents is one character, never
-// split. The views point into text.
+// split. Invisible format characters that stand alone belong to the
+// character before them (at the start, to the one after them), so that
+// they never make a character of their own. The views point into text.
 std::vector<QStringView> characters(QStringView text);
 
 // The board letter that a typed character stands for (a -> A, ä -> Ä,
