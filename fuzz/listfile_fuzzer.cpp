@@ -80,11 +80,13 @@ void checkWord(const QString &word)
         fail("a word not in NFC", word);
     if (std::any_of(word.begin(), word.end(), isControl))
         fail("a word with a control character", word);
-    if (word.size() > ListFile::maxLineUnits)
+    // A line holds at most 1280 code units, which NFC makes at most three
+    // times as many.
+    if (word.size() > 3 * 1280)
         fail("a word longer than a line may be", word);
+    if (german::characters(word).size() > 80)
+        fail("a word of more than 80 characters", word);
     const std::vector<QStringView> characters = german::characters(word);
-    if (characters.size() > std::size_t{ListFile::maxWordCharacters})
-        fail("a word of too many characters", word);
     if (std::none_of(characters.begin(), characters.end(),
                      [](QStringView c) { return german::isBoardLetter(c); }))
         fail("a word without a board letter", word);
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("bytes in memory read as a failure");
     for (const QString &word : content.words)
         checkWord(word);
-    if (content.words.size() > std::size_t{ListFile::maxWords})
+    if (content.words.size() > 32767)
         fail("more words than a list holds");
 
     const LineCount count = countLines(bytes);

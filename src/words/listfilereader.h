@@ -48,7 +48,10 @@ struct ListFileContent
 namespace ListFile {
 // A file gives at most as many words as the word list holds.
 constexpr int maxWords = WordList::maxEntries;
-constexpr int maxWordCharacters = 1000;
+// As many characters as the window shows whole, masked and as the
+// solution, at the smallest size it draws a word: even 80 of the widest
+// letters. The longest German words in real use are shorter.
+constexpr int maxWordCharacters = 80;
 // Sixteen code units per character, far more than a letter with its
 // accents or an emoji takes; it keeps normalising a line quick, which
 // takes time growing with the square of a line's length at worst.

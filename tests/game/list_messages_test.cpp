@@ -43,9 +43,9 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
     } cases[] = {
         {"some lines skipped",
          [](const TempFolder &f) {
-             f.write("ZARMEK.TXT", "Haus\r\n123\r\n" + QByteArray(1001, 'x') + "\r\nMaus\r\n");
+             f.write("ZARMEK.TXT", "Haus\r\n123\r\n" + QByteArray(81, 'x') + "\r\nMaus\r\n");
          },
-         box(QStringLiteral("2 Zeile(n) mit mehr als 1000 Zeichen oder ohne Wort wurden "
+         box(QStringLiteral("2 Zeile(n) mit mehr als 80 Zeichen oder ohne Wort wurden "
                             "übersprungen.\r"),
              QStringLiteral("Wörterliste")),
          2},
@@ -120,12 +120,12 @@ TEST_F(ChooserMessages, AFileOfSkippedLinesHoldsNoWordsAndSaysHowManyWereSkipped
     startWithFile(QStringLiteral("ZAHLEN.TXT"), [](const QString &path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("1\r\n2\r\n\r\n" + QByteArray(2000, 'y') + "\r\n");
+        file.write("1\r\n2\r\n\r\n" + QByteArray(81, 'y') + "\r\n");
     });
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{box(
                   QStringLiteral("Datei 'ZAHLEN.TXT' enthält keine Wörter.\r3 Zeile(n) mit mehr "
-                                 "als 1000 Zeichen oder ohne Wort wurden übersprungen.\rDie "
+                                 "als 80 Zeichen oder ohne Wort wurden übersprungen.\rDie "
                                  "bisherige Wörterliste bleibt erhalten!\r"),
                   QStringLiteral("Ladefehler"))}));
     expectNothingChanged();

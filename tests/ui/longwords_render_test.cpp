@@ -4,6 +4,7 @@
 #include "uitestsupport.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -20,13 +21,13 @@ struct Area
 
 // Where a word may be drawn: the designed boxes grown into the empty
 // background, the masked word field down to the gallows' beam and post
-// (y 1200), the solution field to the right edge of the board (x 6855).
+// (y 1200), the solution field to the right edge of the board (x 6855)
+// and, at the smallest size, down to the board (y 4320).
 constexpr Area kMaskedWordArea{960, 240, 6855, 1200};
-constexpr Area kSolutionArea{1920, 3720, 6855, 4095};
+constexpr Area kSolutionArea{1920, 3720, 6855, 4320};
 // The empty background around them, while nothing of the drawing is shown.
 constexpr Area kAroundTheWords[] = {
-    {735, 0, 7005, 240}, {6855, 240, 7005, 1200}, {735, 1200, 7005, 4320}};
-
+    {735, 0, 7005, 240}, {6855, 240, 7005, 1200}, {735, 1200, 7005, 3720}, {735, 3720, 1920, 4320}};
 QRect devicePixels(const QImage &image, const Area &a)
 {
     const qreal ratio = image.devicePixelRatio();
@@ -133,26 +134,76 @@ void expectMaskedWordSeenWhole(const QImage &image, qsizetype characters, int li
         << what << ": a line cut at the bottom";
 }
 
+QFont face(int pixels)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+qsizetype inkPixels(const QImage &image, const Area &a)
+{
+    const QRect r = devicePixels(image, a);
+    qsizetype count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += isInk(image, x, y);
+    }
+    return count;
+}
+
+// What a word shows drawn alone at a size of the face, as wide as the
+// solution's area and as high as it needs, wrapped wherever a line is full.
+struct Alone
+{
+    SeenText seen;
+    qsizetype ink = 0;
+};
+
+Alone drawnAlone(const QString &word, int pixels, qreal ratio)
+{
+    const int width = (kSolutionArea.right - kSolutionArea.left) / 15;
+    constexpr int kHeight = 200;
+    QImage image(qRound(width * ratio), qRound(kHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Colours::background);
+    {
+        QPainter painter(&image);
+        painter.setFont(face(pixels));
+        painter.setPen(Colours::black);
+        painter.drawText(QRectF(0, 0, width, kHeight), Qt::TextWrapAnywhere, word);
+    }
+    const Area all{0, 0, width * 15, kHeight * 15};
+    return {seenIn(image, all), inkPixels(image, all)};
+}
+
 // The solution's letters stand close, so they are not told apart: its
-// ink must be as wide and as high as the whole word's at some size of the
-// face, on one line, clear of the area's right and bottom edges.
-void expectSolutionSeenWhole(const QImage &image, const QString &word)
+// ink must be that of the whole word drawn alone at some size of the face
+// (on one line, or at the smallest size wrapped where the area's width
+// ends), as wide, as high and as much of it, clear of the area's right and
+// bottom edges.
+void expectSolutionSeenWhole(const QImage &image, const QString &word, int lines)
 {
     const SeenText seen = seenIn(image, kSolutionArea);
     const QRect area = devicePixels(image, kSolutionArea);
-    EXPECT_EQ(seen.lines, 1) << word;
+    if (lines > 0) {
+        EXPECT_EQ(seen.lines, lines) << word;
+    }
     EXPECT_LT(seen.ink.right(), area.right()) << word << ": cut at the right";
     EXPECT_LT(seen.ink.bottom(), area.bottom()) << word << ": cut at the bottom";
-    const QSizeF ink = QSizeF(seen.ink.size()) / image.devicePixelRatio();
+    const qreal ratio = image.devicePixelRatio();
+    const qsizetype ink = inkPixels(image, kSolutionArea);
     bool whole = false;
     for (int pixels = 8; pixels <= 24 && !whole; ++pixels) {
-        QFont face(QStringLiteral("Liberation Sans"));
-        face.setPixelSize(pixels);
-        face.setBold(true);
-        const QRectF tight = QFontMetricsF(face).tightBoundingRect(word);
-        whole = qAbs(tight.width() - ink.width()) <= 2 && qAbs(tight.height() - ink.height()) <= 2;
+        const Alone alone = drawnAlone(word, pixels, ratio);
+        whole = alone.seen.lines == seen.lines
+            && qAbs(alone.seen.ink.width() - seen.ink.width()) <= 2 * ratio
+            && qAbs(alone.seen.ink.height() - seen.ink.height()) <= 2 * ratio
+            && qAbs(alone.ink - ink) * 50 <= alone.ink;
     }
-    EXPECT_TRUE(whole) << word << ": the ink is " << ink.width() << " x " << ink.height();
+    EXPECT_TRUE(whole) << word << ": the ink is " << seen.ink.width() << " x " << seen.ink.height()
+                       << " on " << seen.lines << " lines, " << ink << " pixels";
 }
 
 void expectNoInkAround(const QImage &image, const QString &what)
@@ -171,13 +222,12 @@ QChar boardLetter(QChar c)
 // still "_".
 QString lettersWidestFirst(const QString &word)
 {
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPixelSize(24);
-    face.setBold(true);
-    const QFontMetricsF metrics(face);
+    const QFontMetricsF metrics(face(24));
     QString letters;
     for (const QChar c : word) {
-        if (!letters.contains(boardLetter(c)))
+        const bool onTheBoard =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß").contains(boardLetter(c));
+        if (onTheBoard && !letters.contains(boardLetter(c)))
             letters.append(boardLetter(c));
     }
     std::stable_sort(letters.begin(), letters.end(), [&](QChar a, QChar b) {
@@ -231,32 +281,52 @@ Underscores underscoresIn(const QImage &image)
 
 struct LongWord
 {
+    const char *name;
     const char16_t *word;
-    int maskedLines; // at most; 0 for as many as the word takes
+    int characters;
+    int maskedLines;   // at most; 0 for as many as the word takes
+    int solutionLines; // 0 for as many as the word drawn alone takes
 };
 
+// The longest word a list may hold, 80 characters, of the widest letters:
+// the masked word takes three lines at the smallest size, the solution
+// too, broken where each line is full.
+constexpr char16_t k80W[] =
+    u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+static_assert(std::size(k80W) == 81);
+// Wide letters of the board, an umlaut and an emoji by turns.
+constexpr char16_t k80Mixed[] =
+    u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408"
+    u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408"
+    u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408";
+static_assert(std::size(k80Mixed) == 101); // 80 characters, the cats of two code units
+
 // The ten built-in words each on one line, one of 36 characters on two,
-// and longer ones at whatever size they take; the last fills two lines
-// masked, and would need a third once its wide letters are open.
+// and longer ones at whatever size they take; 44 characters fill two
+// lines masked, and would need a third once their wide letters are open.
 constexpr LongWord kWords[] = {
-    {u"Riviridovov", 1},
-    {u"Lesebuch", 1},
-    {u"Schreibfüller", 1},
-    {u"Klassenarbeit", 1},
-    {u"Sommerferien", 1},
-    {u"Schellfischflosse", 1},
-    {u"Sauerkirschsaft", 1},
-    {u"Autorennbahn", 1},
-    {u"Donaudampfschifffahrt", 1},
-    {u"Fantasie", 1},
-    {u"Kraftfahrzeughaftpflichtversicherung", 2},
-    {u"Donaudampfschifffahrtsgesellschaftskapitän", 0},
-    {u"Donaudampfschifffahrtsgesellschaftskapitänin", 0},
+    {"Riviridovov", u"Riviridovov", 11, 1, 1},
+    {"Lesebuch", u"Lesebuch", 8, 1, 1},
+    {"Schreibfueller", u"Schreibfüller", 13, 1, 1},
+    {"Klassenarbeit", u"Klassenarbeit", 13, 1, 1},
+    {"Sommerferien", u"Sommerferien", 12, 1, 1},
+    {"Schellfischflosse", u"Schellfischflosse", 17, 1, 1},
+    {"Sauerkirschsaft", u"Sauerkirschsaft", 15, 1, 1},
+    {"Autorennbahn", u"Autorennbahn", 12, 1, 1},
+    {"Donaudampfschifffahrt", u"Donaudampfschifffahrt", 21, 1, 1},
+    {"Fantasie", u"Fantasie", 8, 1, 1},
+    {"Kraftfahrzeughaftpflichtversicherung", u"Kraftfahrzeughaftpflichtversicherung", 36, 2, 1},
+    {"Donaudampfschifffahrtsgesellschaftskapitaen", u"Donaudampfschifffahrtsgesellschaftskapitän",
+     42, 0, 1},
+    {"Donaudampfschifffahrtsgesellschaftskapitaenin",
+     u"Donaudampfschifffahrtsgesellschaftskapitänin", 44, 0, 1},
+    {"EightyW", k80W, 80, 0, 3},
+    {"EightyWideLettersAndEmoji", k80Mixed, 80, 0, 0},
 };
 
 void PrintTo(const LongWord &row, std::ostream *os)
 {
-    *os << QString::fromUtf16(row.word).toStdString();
+    *os << row.name;
 }
 
 class LongWords : public WindowTest, public ::testing::WithParamInterface<LongWord>
@@ -267,11 +337,12 @@ class LongWords : public WindowTest, public ::testing::WithParamInterface<LongWo
 TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
 {
     const QString word = QString::fromUtf16(GetParam().word);
+    const int characters = GetParam().characters;
     const int lines = GetParam().maskedLines;
     open({word});
 
     QImage image = render();
-    expectMaskedWordSeenWhole(image, word.size(), lines, word + QStringLiteral(" masked"));
+    expectMaskedWordSeenWhole(image, characters, lines, word + QStringLiteral(" masked"));
     expectNoInkAround(image, word + QStringLiteral(" masked"));
 
     QImage won;
@@ -283,11 +354,11 @@ TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
             break;
         image = render();
         const QString what = word + QStringLiteral(" after ") + letter;
-        expectMaskedWordSeenWhole(image, word.size(), lines, what);
+        expectMaskedWordSeenWhole(image, characters, lines, what);
         expectNoInkAround(image, what);
     }
     ASSERT_FALSE(won.isNull());
-    expectMaskedWordSeenWhole(won, word.size(), lines, word + QStringLiteral(" uncovered"));
+    expectMaskedWordSeenWhole(won, characters, lines, word + QStringLiteral(" uncovered"));
 
     // The next game has the same word again; lost, it shows the solution.
     QImage lost;
@@ -300,17 +371,14 @@ TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
     for (const QChar letter : misses)
         clickLetter(letter);
     ASSERT_FALSE(lost.isNull());
-    expectSolutionSeenWhole(lost, word);
-    expectMaskedWordSeenWhole(lost, word.size(), lines, word + QStringLiteral(" masked, lost"));
+    expectSolutionSeenWhole(lost, word, GetParam().solutionLines);
+    expectMaskedWordSeenWhole(lost, characters, lines, word + QStringLiteral(" masked, lost"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, LongWords, ::testing::ValuesIn(kWords),
-    [](const ::testing::TestParamInfo<LongWord> &row) {
-        QString name = QString::fromUtf16(row.param.word);
-        name.replace(u'ä', QStringLiteral("ae")).replace(u'ü', QStringLiteral("ue"));
-        return name.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Words, LongWords, ::testing::ValuesIn(kWords),
+                         [](const ::testing::TestParamInfo<LongWord> &row) {
+                             return std::string(row.param.name);
+                         });
 
 using ShortWords = WindowTest;
 

@@ -101,8 +101,8 @@ TEST(ListFileReader, KeepsAtMostTheMaximumNumberOfWords)
 
 TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
 {
-    const QByteArray longest(1000, 'x');
-    const QByteArray tooLong(1001, 'y');
+    const QByteArray longest(80, 'x');
+    const QByteArray tooLong(81, 'y');
     const ListFileContent content =
         readBytes(longest + "\r\n" + tooLong + "\r\nkurz\r\n" + tooLong);
     ASSERT_TRUE(content.ok());

@@ -19,8 +19,8 @@ void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
     painter.setClipRect(label.box);
     painter.setFont(label.font);
     painter.setPen(label.textColour);
-    // Too long a text wraps at blanks; what does not fit the box is cut off.
-    painter.drawText(label.box, static_cast<int>(label.alignment) | Qt::TextWordWrap,
+    // What does not fit the box is cut off.
+    painter.drawText(label.box, static_cast<int>(label.alignment) | label.wrap,
                      withLineFeeds(label.text));
     painter.restore();
 }

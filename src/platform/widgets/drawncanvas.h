@@ -27,6 +27,9 @@ public:
         QColor textColour;
         QFont font;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+        // Too long a text wraps at blanks, or with Qt::TextWrapAnywhere
+        // wherever a line is full.
+        Qt::TextFlag wrap = Qt::TextWordWrap;
         QString text;
     };
 
