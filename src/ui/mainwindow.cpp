@@ -139,6 +139,10 @@ void MainWindow::buildDrawnElements()
                                            pointsToPixels(kSmallestWordFontPoints),
                                            room.breaksWithinWords};
                 label.wrap = wordWrapFlag(sizes);
+                // The masked word's gaps stay in the word's order, whatever
+                // its letters' writing directions; the solution is the word
+                // as it is written.
+                label.isolatesCharacters = *design.label == Label::MaskedWord;
                 m_wordFields[static_cast<std::size_t>(*design.label)] = sizes;
             }
             label.background = toColour(*design.colour);
@@ -356,7 +360,9 @@ void MainWindow::fitWordLabels()
     if (word != m_maskedWordFittedFor) {
         m_maskedWordFittedFor = word;
         const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(Label::MaskedWord)];
-        fitWordLabel(Label::MaskedWord, {widestMaskedWord(word, sizes.designPixels, m_canvas)});
+        fitWordLabel(
+            Label::MaskedWord,
+            {withIsolatedCharacters(widestMaskedWord(word, sizes.designPixels, m_canvas))});
     }
     const QString &solution = game.solution();
     if (!solution.isEmpty() && solution != m_solutionFittedFor) {

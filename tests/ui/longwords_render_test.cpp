@@ -430,3 +430,99 @@ TEST_F(LongWordsUpTo36Characters, AreDrawnAsLargeAsTheLongestBuiltInWord)
     EXPECT_GT(builtIn, 0);
     EXPECT_NEAR(pitch("Kraftfahrzeughaftpflichtversicherung"), builtIn, 0.1);
 }
+
+namespace {
+
+// A glyph of the masked word's first line: the columns its ink takes and
+// how high that ink stands, in device pixels.
+struct Glyph
+{
+    int left;
+    int right;
+    int top;
+    int bottom;
+    bool operator==(const Glyph &) const = default;
+};
+
+std::vector<Glyph> glyphsOfTheFirstLine(const QImage &image)
+{
+    const QRect area = devicePixels(image, kMaskedWordArea);
+    int top = area.top();
+    while (top <= area.bottom() && !rowHasInk(image, top, area.left(), area.right()))
+        ++top;
+    // The line: from its first row of ink to the first empty row after its
+    // letters' and underscores' ink.
+    int bottom = top;
+    while (bottom < area.bottom() && rowHasInk(image, bottom + 1, area.left(), area.right()))
+        ++bottom;
+    std::vector<Glyph> glyphs;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int inkTop = -1;
+        int inkBottom = -1;
+        for (int y = top; y <= bottom; ++y) {
+            if (isInk(image, x, y)) {
+                inkTop = inkTop < 0 ? y : inkTop;
+                inkBottom = y;
+            }
+        }
+        if (inkTop < 0)
+            continue;
+        if (!glyphs.empty() && glyphs.back().right == x - 1) {
+            Glyph &g = glyphs.back();
+            g.right = x;
+            g.top = std::min(g.top, inkTop);
+            g.bottom = std::max(g.bottom, inkBottom);
+        } else {
+            glyphs.push_back({x, x, inkTop, inkBottom});
+        }
+    }
+    return glyphs;
+}
+
+} // namespace
+
+using MixedDirections = WindowTest;
+
+// "A", a Hebrew letter, "b", two Arabic letters, "c": the gaps and letters
+// stand in the word's order, left to right; uncovering b changes its own
+// pair alone and moves every pair after it by the same distance (b is
+// wider than the gap), however the letters' writing directions would join
+// them into runs.
+TEST_F(MixedDirections, GapsStayInTheWordsOrderWhenALetterIsUncovered)
+{
+    // The second has a RIGHT-TO-LEFT ISOLATE of its own after the Hebrew
+    // letter, never closed: invisible, it travels with the letter.
+    for (const QString &word :
+         {QStringLiteral("A\u05E9b\u0639\u0631c"), QStringLiteral("A\u05E9\u2067b\u0639\u0631c")}) {
+        SCOPED_TRACE(word.toStdString());
+        open({word});
+        const std::vector<Glyph> before = glyphsOfTheFirstLine(render());
+        ASSERT_EQ(before.size(), 6u);
+        int tallest = 0;
+        for (const Glyph &g : before)
+            tallest = std::max(tallest, g.bottom - g.top + 1);
+        const auto isGap = [tallest](const Glyph &g) {
+            return (g.bottom - g.top + 1) * 4 <= tallest;
+        };
+        const std::vector<bool> gaps = {true, false, true, false, false, true};
+        for (std::size_t i = 0; i < gaps.size(); ++i)
+            EXPECT_EQ(isGap(before[i]), gaps[i]) << "pair " << i;
+
+        clickLetter(u'B');
+        const std::vector<Glyph> after = glyphsOfTheFirstLine(render());
+        ASSERT_EQ(after.size(), 6u);
+        EXPECT_FALSE(isGap(after[2]));
+        // The distance is a fraction of a pixel's, so each glyph's ink may
+        // round a pixel either way.
+        const int shift = after[3].left - before[3].left;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i == 2)
+                continue;
+            const int moved = i < 2 ? 0 : shift;
+            EXPECT_NEAR(after[i].left - before[i].left, moved, 1) << "pair " << i;
+            EXPECT_NEAR(after[i].right - after[i].left, before[i].right - before[i].left, 1)
+                << "pair " << i;
+            EXPECT_EQ(isGap(after[i]), gaps[i]) << "pair " << i;
+        }
+    }
+}
