@@ -3,8 +3,10 @@
 // offscreen renders from the ink alone.
 #include "uitestsupport.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -525,4 +527,96 @@ TEST_F(MixedDirections, GapsStayInTheWordsOrderWhenALetterIsUncovered)
             EXPECT_EQ(isGap(after[i]), gaps[i]) << "pair " << i;
         }
     }
+}
+
+namespace {
+
+// What the screen shows: the window's backing store, into which only what
+// the window asked to repaint has been painted since it was shown.
+QImage onScreen(MainWindow &window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// The masked word's room below its designed box (which ends at y 735).
+constexpr Area kBelowTheMaskedWordBox{960, 735, 6855, 1200};
+
+// The pixels of an area that differ between two images.
+int differingPixels(const QImage &a, const QImage &b, const Area &area)
+{
+    const QRect r = devicePixels(a, area);
+    int differing = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
+} // namespace
+
+using Repaint = WindowTest;
+
+// A word drawn in the room below the designed box, or at another size,
+// followed by one that fits the box: the room is painted anew, so that the
+// screen shows what a whole new paint of the window shows, nothing of the
+// old word. Once the masked text changes with the word, once it stays the
+// same and only its size changes.
+TEST_F(Repaint, ANewWordOfAnotherSizeLeavesNothingOfTheOldOneInItsRoom)
+{
+    const struct
+    {
+        const char *name;
+        QStringList words; // the first drawn first
+        int first;         // its index in the list, in alphabetical order
+        int characters;    // of the other
+        bool belowTheBox;  // whether the first is seen below the box
+    } cases[] = {
+        {"two lines, then one", {"Kraftfahrzeughaftpflichtversicherung", "Lesebuch"}, 0, 8, true},
+        // 16 W and 16 I mask alike; the W are drawn smaller, so that they
+        // fit once uncovered, the I at the designed size.
+        {"the same masked text at another size",
+         {"WWWWWWWWWWWWWWWW", "IIIIIIIIIIIIIIII"},
+         1,
+         16,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        random.scriptIndex(c.first, 2);
+        open(c.words);
+        ASSERT_EQ(w().game().currentWord(), c.words.front());
+        const QImage before = onScreen(w());
+        ASSERT_EQ(seenIn(before, kBelowTheMaskedWordBox).glyphs > 0, c.belowTheBox);
+
+        random.scriptIndex(1 - c.first, 2);
+        clickAt(w().button(MainWindowLayout::Button::NewWord), {10, 10});
+        ASSERT_EQ(w().game().currentWord(), c.words.back());
+        const QImage screen = onScreen(w());
+        EXPECT_GT(differingPixels(before, screen, kMaskedWordArea), 0) << "the word is drawn anew";
+        EXPECT_EQ(differingPixels(screen, render(), kMaskedWordArea), 0) << "stale pixels";
+        EXPECT_EQ(seenIn(screen, kBelowTheMaskedWordBox).glyphs, 0);
+        EXPECT_EQ(seenIn(screen, kMaskedWordArea).glyphs, c.characters);
+    }
+}
+
+// The solution of a long word, on three lines down to the board, goes
+// with the lost game: the next game's screen shows none of it.
+TEST_F(Repaint, TheSolutionLeavesNothingBehindWhenTheNextGameBegins)
+{
+    const QString word = QString::fromUtf16(k80W);
+    open({word});
+    int solutionLines = 0;
+    messages.onShow = [&](const FakeMessageBox::Shown &shown) {
+        if (shown.prompt == QStringLiteral("Du hast verloren!\r"))
+            solutionLines = static_cast<int>(seenIn(onScreen(w()), kSolutionArea).lines);
+    };
+    for (const QChar letter : tenMisses(word))
+        clickLetter(letter);
+    ASSERT_EQ(solutionLines, 3);
+    ASSERT_TRUE(w().game().solution().isEmpty());
+    const QImage screen = onScreen(w());
+    EXPECT_EQ(seenIn(screen, kSolutionArea).glyphs, 0) << "stale pixels of the solution";
+    EXPECT_EQ(differingPixels(screen, render(), kSolutionArea), 0);
 }
