@@ -150,7 +150,9 @@ std::vector<HostileFile> hostileFiles()
          repeated("1\xCC\x88", characters) + "\r\n"}, // digits with a diaeresis
         // Lines whose one letter a sign before it joins into another
         // character.
-        {"PrefixedLetters", prefix + "a\r\n"},
+        {"PrefixedLetters", prefix + "a\n"},
+        // The shortest lines that take the whole way: a mark alone.
+        {"LoneMarks", "\xCC\x81\n"},
         {"LongPrefixedLetters", repeated(prefix + "a", characters) + "\r\n"},
         // Flags and letters by turns: runs of regional indicators.
         {"FlagsAndDigits", repeated(flag + flag + flag + "1", characters / 4) + "\r\n"},

@@ -1,7 +1,5 @@
 #include "platform/core/listfiledecoder.h"
 
-#include <QStringDecoder>
-
 #include <array>
 
 namespace {
@@ -36,8 +34,12 @@ QString decodeEightBitLine(QByteArrayView line)
     // U+10FFFF and a sequence cut off at the end of the line.
     if (!line.isValidUtf8())
         return decodeWindows1252(line);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8.decode(line);
+    // QString::fromUtf8 drops a byte-order mark that starts the text; in a
+    // line it is a character.
+    QString text = QString::fromUtf8(line);
+    if (line.startsWith("\xEF\xBB\xBF"))
+        text.prepend(QChar::ByteOrderMark);
+    return text;
 }
 
 QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
