@@ -4,6 +4,7 @@
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
 #include "ui/mainwindow.h"
+#include "ui/pictures.h"
 #include "words/listfilereader.h"
 #include "words/wordlist.h"
 
@@ -229,6 +230,19 @@ void BM_RenderMainWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RenderMainWindow)->Unit(benchmark::kMicrosecond);
+
+// The pictures the main window reads before its first paint: the five
+// buttons' and the window icon's three sizes, each read from its XPM.
+void BM_ReadStartUpPictures(benchmark::State &state)
+{
+    const char *names[] = {"ende.xpm", "info.xpm",     "liste.xpm",  "neu.xpm",
+                           "tipp.xpm", "zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"};
+    for (auto _ : state) {
+        for (const char *name : names)
+            benchmark::DoNotOptimize(loadPicture(QLatin1String(name), 1.0).cacheKey());
+    }
+}
+BENCHMARK(BM_ReadStartUpPictures)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

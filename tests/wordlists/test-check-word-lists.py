@@ -5,12 +5,15 @@ that it reports each kind of fault, at the right place, and nothing else.
 Usage: test-check-word-lists.py CHECKER FIXTURES_FOLDER
 
 fixtures/good holds a good folder of lists: LISTE.TXT (95 words, line 51 is
-the exception Koala), KURZ.txt (5 words) and LISTE.exceptions. Each case
-copies it to a temporary folder, breaks one thing, runs the checker and
-expects exit code 1 with exactly the listed faults (location, and a piece
-of the message). The good folder itself must pass; without hunspell or its
-German dictionary the checker must stop with exit code 2 and point to
-scripts/setup-debian.sh.
+the exception Koala), KURZ.txt (5 words), LAENDER.TXT (8 states, among them
+"Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia"), LISTE.exceptions and
+LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
+good, as the country list's exceptions are not counted); fixtures/tables
+holds small tables for it (unfit words, states, words for one thing). Each case copies both to a temporary folder,
+breaks one thing, runs the checker and expects exit code 1 with exactly
+the listed faults (location, and a piece of the message). The good folder
+itself must pass; without hunspell or its German dictionary the checker
+must stop with exit code 2 and point to scripts/setup-debian.sh.
 """
 
 import os
@@ -22,7 +25,10 @@ import tempfile
 
 LIST = "LISTE.TXT"
 SHORT_LIST = "KURZ.txt"
+COUNTRIES = "LAENDER.TXT"
 EXCEPTIONS = "LISTE.exceptions"
+COUNTRY_EXCEPTIONS = "LAENDER.exceptions"
+TABLES = "tables"  # beside the lists folder in each case's copy
 
 
 def read_lines(folder, name=LIST):
@@ -37,17 +43,48 @@ def write_lines(folder, lines, name=LIST, ending=b"\r\n"):
         f.write(b"".join(line + ending for line in lines))
 
 
-def replace_line(number, raw):
+def replace_line(number, raw, name=LIST):
     def mutate(folder):
-        lines = read_lines(folder)
+        lines = read_lines(folder, name)
         lines[number - 1] = raw
-        write_lines(folder, lines)
+        write_lines(folder, lines, name)
     return mutate
 
 
-def append_line(raw):
+def append_line(raw, name=LIST):
     def mutate(folder):
-        write_lines(folder, read_lines(folder) + [raw])
+        write_lines(folder, read_lines(folder, name) + [raw], name)
+    return mutate
+
+
+def remove_line(number, name):
+    def mutate(folder):
+        lines = read_lines(folder, name)
+        del lines[number - 1]
+        write_lines(folder, lines, name)
+    return mutate
+
+
+def remove_file(name):
+    def mutate(folder):
+        os.remove(os.path.join(folder, name))
+    return mutate
+
+
+def tables_of(folder):
+    return os.path.join(os.path.dirname(folder), TABLES)
+
+
+def add_to_table(name, line):
+    def mutate(folder):
+        with open(os.path.join(tables_of(folder), name), "a", encoding="utf-8") as f:
+            f.write(line + "\n")
+    return mutate
+
+
+def remove_table(name):
+    def mutate(folder):
+        os.remove(os.path.join(tables_of(folder), name))
     return mutate
 
 
@@ -146,8 +183,17 @@ CASES = [
     ("leading tab", append_line(b"\tWiese"), [(f"{L}:96", "leading or trailing blank")]),
     ("control character", append_line(b"Wie\x07se"),
      [(f"{L}:96", "control character 0x07: the game would skip this line")]),
-    ("line over 1,000 bytes", append_line(b"A" * 1001),
-     [(f"{L}:96", "line of 1001 bytes: the game skips lines of more than 1,000 bytes")]),
+    ("line over 80 characters", append_line(b"A" * 81),
+     [(f"{L}:96", "line of 81 characters: the game skips lines of more than 80 characters")]),
+    ("line of 80 characters", append_line(b"A" * 80), [(f"{L}:96", "has 80 letters, not 4 to 25")]),
+    ("UTF-8 line over 80 characters", append_line(("ä" * 81).encode("utf-8")),
+     [(f"{L}:96", "line of 81 characters: the game skips lines of more than 80 characters")]),
+    # 150 bytes, 100 code points: 50 characters, the letter and its accent joined.
+    ("decomposed letters counted as characters", append_line(("a\u0308" * 50).encode("utf-8")),
+     [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "has 50 letters, not 4 to 25")]),
+    # 95 code points, 5 characters: every mark joins the l before it.
+    ("marks counted with their letter", append_line(("Apfel" + "\u0300" * 90).encode("utf-8")),
+     [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "holds what is no board letter: '\u0300'")]),
     ("byte undefined in Windows-1252", append_line(b"Wie\x8dse"),
      [(f"{L}:96", "byte 0x8D is undefined in Windows-1252"),
       (f"{L}:96", "holds what is no board letter")]),
@@ -171,16 +217,99 @@ CASES = [
     ("exceptions not UTF-8", exceptions_in_windows_1252,
      [(E, "the exceptions file is not UTF-8")]),
     ("exceptions over 2% of the words", too_many_exceptions,
-     [(".", "3 exceptions are more than 2% of the 102 shipped words")]),
+     [(".", "3 exceptions are more than 2% of the 102 words of the lists but LAENDER.TXT")]),
     ("misspelled word in the second list, lower-case ending",
      steps(lambda folder: write_lines(folder, read_lines(folder, SHORT_LIST) + [b"Hauss"],
                                       SHORT_LIST)),
      [(f"{SHORT_LIST}:6", "'Hauss' is rejected by hunspell")]),
+    ("unfit word, first part and last part",
+     steps(append_line(b"Krieg"), append_line(b"Biergarten"), append_line(b"Weizenbier")),
+     [(f"{L}:96", "'Krieg' is unfit for a family game (unfit-words.txt: 'Krieg')"),
+      (f"{L}:97", "'Biergarten' is unfit for a family game (unfit-words.txt: 'Bier-')"),
+      (f"{L}:98", "'Weizenbier' is unfit for a family game (unfit-words.txt: '-bier')")]),
+    ("unfit word in a second list", append_line(b"Krieg", SHORT_LIST),
+     [(f"{SHORT_LIST}:6", "'Krieg' is unfit for a family game")]),
+    ("state missing from the country list", remove_line(1, COUNTRIES),
+     [(COUNTRIES, "'Belgien' of states.txt is missing")]),
+    ("no state in the country list", append_line(b"Berlin", COUNTRIES),
+     [(f"{COUNTRIES}:9", "'Berlin' is no state of states.txt")]),
+    ("state under another name than the table's",
+     replace_line(8, "Großbritannien".encode("cp1252"), COUNTRIES),
+     [(f"{COUNTRIES}:8", "'Großbritannien' is no state of states.txt"),
+      (COUNTRIES, "'Vereinigtes Königreich' of states.txt is missing")]),
+    *[(f"name in the country list: {what}", append_line(name.encode("cp1252"), COUNTRIES),
+       [(f"{COUNTRIES}:9", piece)])
+      for what, name, piece in [
+          ("double blank", "Costa  Rica", "'Costa  Rica': double blank"),
+          ("trailing hyphen", "Guinea-", "'Guinea-': hyphen at the start or the end"),
+          ("leading hyphen", "-Bissau", "'-Bissau': hyphen at the start or the end"),
+          ("blank beside a hyphen", "Guinea -Bissau",
+           "'Guinea -Bissau': blank and hyphen side by side"),
+          ("typographic apostrophe", "Côte d\u2019Ivoire",
+           "'Côte d\u2019Ivoire' holds what a name may not: '\u2019'"),
+          ("stray character", "Trinidad & Tobago",
+           "'Trinidad & Tobago' holds what a name may not: '&'"),
+          ("tab between words", "Sri\tLanka", "holds what a name may not: '\\t'"),
+          ("full stop ending a name", "Lucia St.", "full stop in 'St.'"),
+          ("full stop before a hyphen", "St.-Lucia", "full stop in 'St.'"),
+          ("full stop before a letter", "St.Lucia", "full stop in 'St.Lucia'"),
+          ("full stop after four letters", "Sankt. Lucia", "full stop in 'Sankt.'"),
+          ("apostrophe ending a word", "Côte d' Ivoire",
+           "apostrophe in 'd'' not between two letters"),
+          ("three board letters", "Tôt-Té", "'Tôt-Té' has 3 board letters, fewer than 4"),
+      ]],
+    ("names of 40 characters and of 41",
+     steps(add_to_table("states.txt", "Vereinigte Arabische Emirate und Staaten"),
+           add_to_table("states.txt", "Vereinigte Arabische Emirate oder Staaten"),
+           append_line(b"Vereinigte Arabische Emirate und Staaten", COUNTRIES),
+           append_line(b"Vereinigte Arabische Emirate oder Staaten", COUNTRIES)),
+     [(f"{TABLES}/states.txt:12", "no name the country list can hold: 'Vereinigte Arabische "
+                                  "Emirate oder Staaten' has 41 characters, not 4 to 40"),
+      (f"{COUNTRIES}:10", "has 41 characters, not 4 to 40")]),
+    ("misspelled word of a name",
+     steps(add_to_table("states.txt", "Vereinigte Staatten"),
+           append_line(b"Vereinigte Staatten", COUNTRIES)),
+     [(f"{COUNTRIES}:9", "'Staatten' of 'Vereinigte Staatten' is rejected by hunspell")]),
+    ("name with a letter of Windows-1252 beyond Latin-1",
+     steps(add_to_table("states.txt", "Šumava"),
+           append_line("Šumava".encode("cp1252"), COUNTRIES)),
+     [(f"{COUNTRIES}:9", "'Šumava' is rejected by hunspell")]),
+    ("unneeded exception for a word of a name", add_exception("Saudi", COUNTRY_EXCEPTIONS),
+     [(f"{COUNTRY_EXCEPTIONS}:6", "'Saudi' is accepted by hunspell -d de_DE")]),
+    ("exception for no word of a name", add_exception("Nevis", COUNTRY_EXCEPTIONS),
+     [(f"{COUNTRY_EXCEPTIONS}:6", "'Nevis' is no word of LAENDER.TXT")]),
+    ("name of several words in another list", append_line(b"Costa Rica"),
+     [(f"{L}:96", "'Costa Rica' holds what is no board letter: ' '")]),
+    ("name with an accent and an apostrophe in another list",
+     append_line("Côte d'Ivoire".encode("cp1252"), SHORT_LIST),
+     [(f"{SHORT_LIST}:6", "'Côte d'Ivoire' holds what is no board letter: 'ô' ' ' '''")]),
+    ("table line naming the list's word after '='",
+     add_to_table("states.txt", "Vereinigtes Königreich = Großbritannien"),
+     [(f"{TABLES}/states.txt:11", "no name the country list can hold")]),
+    ("no country list", remove_file(COUNTRIES),
+     [(".", "there is no country list LAENDER.TXT"),
+      (COUNTRY_EXCEPTIONS, "there is no list LAENDER.TXT for these exceptions")]),
+    ("two words for one thing in a list", append_line(b"Semmel"),
+     [(f"{L}:96", "'Semmel' and 'Brötchen' (line 6) are words for one thing (synonyms.txt:2)")]),
+    ("word in two themed lists", append_line(b"Haus"),
+     [(f"{L}:96", "'Haus' stands in KURZ.txt too (line 1): a word belongs to one themed list")]),
+    ("general list shares a word with a themed list",
+     write_file("ZARMEK.TXT", b"Wiese\r\nHaus\r\n"),
+     [("ZARMEK.TXT:2", "'Haus' stands in KURZ.txt too: ZARMEK.TXT shares 1 word with the "
+                       "themed lists, at most 0 may")]),
+    ("group of one word in the synonyms table", add_to_table("synonyms.txt", "Semmel"),
+     [(f"{TABLES}/synonyms.txt:4", "a group needs two different words at least")]),
+    ("malformed entry in the unfit table", add_to_table("unfit-words.txt", "-Bier-"),
+     [(f"{TABLES}/unfit-words.txt:6", "'-Bier-' is no word, first part")]),
+    ("table missing", remove_table("states.txt"),
+     [(f"{TABLES}/states.txt", "the table is missing")]),
 ]
 
 
 def faults_of(output, folder):
-    """The (location, message) of each fault line, the folder prefix cut."""
+    """The (location, message) of each fault line, the folder prefix cut;
+    a table's location is tables/NAME."""
+    tables = tables_of(folder)
     faults = []
     for line in output.splitlines():
         if line.startswith(("FAILED:", "OK:")):
@@ -190,21 +319,24 @@ def faults_of(output, folder):
             location = "."
         elif location.startswith(folder + os.sep):
             location = location[len(folder) + 1:]
+        elif location.startswith(tables + os.sep):
+            location = TABLES + "/" + location[len(tables) + 1:]
         faults.append((location, message))
     return faults
 
 
-def run_checker(checker, folder, env=None):
-    return subprocess.run([sys.executable, checker, folder], capture_output=True,
+def run_checker(checker, folder, tables, env=None):
+    return subprocess.run([sys.executable, checker, folder, tables], capture_output=True,
                           encoding="utf-8", errors="backslashreplace", env=env, timeout=300)
 
 
-def check_case(checker, good, mutate, expected):
+def check_case(checker, good, tables, mutate, expected):
     with tempfile.TemporaryDirectory() as temp:
         folder = os.path.join(temp, "lists")
         shutil.copytree(good, folder)
+        shutil.copytree(tables, tables_of(folder))
         mutate(folder)
-        run = run_checker(checker, folder)
+        run = run_checker(checker, folder, tables_of(folder))
         problems = []
         if run.returncode != 1:
             problems.append(f"exit code {run.returncode}, not 1")
@@ -223,14 +355,14 @@ def check_case(checker, good, mutate, expected):
         return problems
 
 
-def check_good(checker, good):
-    run = run_checker(checker, good)
+def check_good(checker, good, tables):
+    run = run_checker(checker, good, tables)
     if run.returncode != 0 or not run.stdout.startswith("OK:"):
         return [f"exit code {run.returncode}, output:\n{run.stdout}{run.stderr}"]
     return []
 
 
-def check_cannot_run(checker, good, fake_hunspell, piece):
+def check_cannot_run(checker, good, tables, fake_hunspell, piece):
     """Runs the checker with a PATH holding only a fake hunspell (or none)."""
     with tempfile.TemporaryDirectory() as bin_folder:
         if fake_hunspell is not None:
@@ -239,12 +371,73 @@ def check_cannot_run(checker, good, fake_hunspell, piece):
                 f.write(fake_hunspell)
             os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
         env = dict(os.environ, PATH=bin_folder)
-        run = run_checker(checker, good, env)
+        run = run_checker(checker, good, tables, env)
     problems = []
     if run.returncode != 2:
         problems.append(f"exit code {run.returncode}, not 2")
     if piece not in run.stderr or "run scripts/setup-debian.sh" not in run.stderr:
         problems.append(f"no message saying \"{piece}\" and \"run scripts/setup-debian.sh\"")
+    if problems:
+        problems.append("output:\n" + run.stdout + run.stderr)
+    return problems
+
+
+BOARD_HEADER = os.path.join("src", "platform", "core", "boardletters.h")
+
+
+def copied_checker(checker, temp, header_text):
+    """A copy of the checker in a source tree of its own whose table of the
+    board's letters holds header_text (no table when None)."""
+    wordlists = os.path.join(temp, "tests", "wordlists")
+    os.makedirs(wordlists)
+    copy = shutil.copy(checker, wordlists)
+    if header_text is not None:
+        header = os.path.join(temp, BOARD_HEADER)
+        os.makedirs(os.path.dirname(header))
+        with open(header, "w", encoding="utf-8") as f:
+            f.write(header_text)
+    return copy
+
+
+def game_board_header(checker):
+    path = os.path.join(os.path.dirname(os.path.abspath(checker)), "..", "..", BOARD_HEADER)
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def check_board_without(checker, good, tables, letter):
+    """The game's table of the board's letters without one letter: a word
+    holding it is no word of board letters."""
+    header = game_board_header(checker)
+    if letter not in header:
+        return [f"the game's table of the board's letters holds no {letter}"]
+    capitals = header.split("kBoardLetters[] = u\"", 1)[1].split("\"", 1)[0]
+    header = header.replace(capitals, capitals.replace(letter, ""), 1)
+    with tempfile.TemporaryDirectory() as temp:
+        copy = copied_checker(checker, os.path.join(temp, "source"), header)
+        folder = os.path.join(temp, "lists")
+        shutil.copytree(good, folder)
+        append_line(b"Yacht")(folder)
+        run = run_checker(copy, folder, tables)
+    problems = []
+    if run.returncode != 1:
+        problems.append(f"exit code {run.returncode}, not 1")
+    faults = faults_of(run.stdout, folder)
+    if faults != [(f"{LIST}:96", "'Yacht' holds what is no board letter: 'Y'")]:
+        problems.append("output:\n" + run.stdout + run.stderr)
+    return problems
+
+
+def check_board_unknown(checker, good, tables, header_text):
+    """No table of the board's letters, or none the checker can read."""
+    with tempfile.TemporaryDirectory() as temp:
+        copy = copied_checker(checker, temp, header_text)
+        run = run_checker(copy, good, tables)
+    problems = []
+    if run.returncode != 2:
+        problems.append(f"exit code {run.returncode}, not 2")
+    if "boardletters.h" not in run.stderr or "board's letters" not in run.stderr:
+        problems.append("no message naming boardletters.h and the board's letters")
     if problems:
         problems.append("output:\n" + run.stdout + run.stderr)
     return problems
@@ -264,14 +457,22 @@ def main(argv):
         return 2
     checker, fixtures = argv[1], argv[2]
     good = os.path.join(fixtures, "good")
-    results = [("good lists pass", check_good(checker, good))]
+    tables = os.path.join(fixtures, TABLES)
+    results = [("good lists pass", check_good(checker, good, tables))]
     for name, mutate, expected in CASES:
-        results.append((name, check_case(checker, good, mutate, expected)))
+        results.append((name, check_case(checker, good, tables, mutate, expected)))
     results.append(("hunspell missing",
-                    check_cannot_run(checker, good, None, "hunspell is missing")))
+                    check_cannot_run(checker, good, tables, None, "hunspell is missing")))
     results.append(("German dictionary missing",
-                    check_cannot_run(checker, good, MISSING_DICTIONARY,
+                    check_cannot_run(checker, good, tables, MISSING_DICTIONARY,
                                      "German dictionary de_DE is missing")))
+    results.append(("board's letters read from the game's table",
+                    check_board_without(checker, good, tables, "Y")))
+    results.append(("game's table of the board's letters missing",
+                    check_board_unknown(checker, good, tables, None)))
+    results.append(("game's table of the board's letters without its line",
+                    check_board_unknown(checker, good, tables,
+                                        "inline constexpr char kBoardLetters[] = \"AB\";\n")))
     failed = 0
     for name, problems in results:
         if problems:
