@@ -13,10 +13,31 @@ TEST(GermanText, BoardLettersAreTheThirtyLettersInBothCases)
         EXPECT_TRUE(german::isBoardLetter(small[i]));
         EXPECT_EQ(german::smallForm(board[i]), small[i]) << board[i];
     }
-    for (const QChar c : QStringLiteral(" -'0éÉ_")) {
+    // The neighbours of each range of letters, and of the capital sharp s.
+    for (const QChar c : QStringLiteral(" -'0éÉ_@[`{ÃÅÕ×ÛÝãåõ÷ûýÞà\u1E9D\u1E9F")) {
         EXPECT_FALSE(german::isBoardLetter(c)) << c;
         EXPECT_EQ(german::smallForm(c), c);
     }
+    EXPECT_TRUE(german::isBoardLetter(QChar(0x1E9E)));
+    EXPECT_EQ(german::smallForm(QChar(0x1E9E)), u'ß');
+}
+
+// Below U+0300 each code unit is a character of its own, but below the
+// blank (controls) and the soft hyphen (which shows nothing).
+TEST(GermanText, EachUnitIsACharacterUpToTheCombiningMarks)
+{
+    const struct
+    {
+        const char16_t *text;
+        bool each;
+    } cases[] = {
+        {u"Haus", true}, {u" \u02FF", true},  {u"\u00AC\u00AE", true},
+        {u"", true},     {u"a\u0300", false}, {u"\u001F", false},
+        {u"a\t", false}, {u"a\u00AD", false}, {u"\u0370", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(german::eachUnitIsACharacter(QStringView(c.text)), c.each)
+            << QStringView(c.text).toString();
 }
 
 TEST(GermanText, TypedCharactersNameTheirBoardLetter)

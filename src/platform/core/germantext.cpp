@@ -45,7 +45,8 @@ bool isSmallBoardLetter(char16_t u)
     return u < kLatin1 && kBoardLetterCodes.small[u];
 }
 
-// The default-ignorable code points, from Unicode's DerivedCoreProperties.
+// The default-ignorable code points, from DerivedCoreProperties of Unicode
+// 14, the version of Qt 6.4.
 struct CodePointRange
 {
     char32_t first;

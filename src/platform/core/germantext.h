@@ -43,9 +43,9 @@ QChar boardLetterOf(QStringView character);
 // characters, in their order.
 QString formatCharactersOf(QStringView character);
 
-// True when every code unit of text is a character of its own, in NFC: no
-// control, mark, joiner or other code unit that joins a neighbour or
-// shows nothing. So is all text from U+0020 to U+02FF but the soft hyphen.
+// True when text lies wholly between U+0020 and U+02FF, the soft hyphen
+// apart: there no code unit is a control, a mark or a joiner, or shows
+// nothing, so each is a character of its own and the text is in NFC.
 bool eachUnitIsACharacter(QStringView text);
 
 // The small form of a board letter (A -> a, Ä -> ä, ß and its capital ->
