@@ -3,6 +3,7 @@
 #include "platform/core/boardletters.h"
 
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -81,6 +82,13 @@ bool isAllFormatCharacters(QStringView text)
 
 constexpr qsizetype kRegionalIndicatorUnits = 2;
 
+// Where each character of a text ends. Kept on the stack for a text of a
+// word's length, as is the boundary finder's work below: a list file of
+// many short lines that are no words is split line by line, and reads
+// noticeably faster without two allocations per line.
+constexpr qsizetype kCharactersOnTheStack = 128;
+using CharacterEnds = QVarLengthArray<qsizetype, kCharactersOnTheStack>;
+
 bool isRegionalIndicatorAt(QStringView text, qsizetype i)
 {
     if (i + 1 >= text.size() || !text[i].isHighSurrogate() || !text[i + 1].isLowSurrogate())
@@ -93,7 +101,7 @@ bool isRegionalIndicatorAt(QStringView text, qsizetype i)
 // start of their run. Qt 6.4 miscounts a run that follows an emoji and
 // splits each of its flags in two; the breaks inside every run are set
 // here as the pairing rule has them, the others left as Qt found them.
-void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
+void pairRegionalIndicators(QStringView text, CharacterEnds &ends)
 {
     for (qsizetype i = 0; i < text.size();) {
         if (!isRegionalIndicatorAt(text, i)) {
@@ -104,7 +112,7 @@ void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
         while (isRegionalIndicatorAt(text, i))
             i += kRegionalIndicatorUnits;
         const qsizetype runEnd = i;
-        std::erase_if(ends, [&](qsizetype end) { return end > runStart && end < runEnd; });
+        ends.removeIf([&](qsizetype end) { return end > runStart && end < runEnd; });
         for (qsizetype end = runStart + 2 * kRegionalIndicatorUnits; end < runEnd;
              end += 2 * kRegionalIndicatorUnits)
             ends.push_back(end);
@@ -175,8 +183,10 @@ std::vector<QStringView> characters(QStringView text)
             result.push_back(text.sliced(i, 1));
         return result;
     }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    std::vector<qsizetype> ends;
+    std::array<unsigned char, kCharactersOnTheStack> work;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size(), work.data(),
+                               static_cast<qsizetype>(work.size()));
+    CharacterEnds ends;
     for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
         ends.push_back(end);
     pairRegionalIndicators(text, ends);
