@@ -16,6 +16,7 @@ packages=(
     python3 hunspell hunspell-de-de
     lintian man-db
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)

@@ -126,6 +126,7 @@ void Game::startUp(const ScreenAndWindowTwips &sizes)
 
 void Game::setUpGame()
 {
+    ++m_gameNumber;
     m_board.clear();
     for (const QChar letter : boardLetters())
         m_board.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});

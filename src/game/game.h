@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     // in reading order, A-O then P-ß.
     static int boardIndexOf(QChar letter);
 
+    // The running game's number in this run, counted by its setup: 1 for
+    // the first game, 0 before it.
+    std::uint64_t gameNumber() const { return m_gameNumber; }
+
     const QString &currentWord() const { return m_currentWord; }
     const QString &maskedWord() const { return m_maskedWord; }
     int missCount() const { return m_missCount; }
@@ -128,6 +133,7 @@ private:
     QDir m_folder;
     std::function<void()> m_endProgram;
 
+    std::uint64_t m_gameNumber = 0;
     QString m_currentWord;
     QString m_maskedWord;
     int m_missCount = 0;

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every text the game shows in a message box. Parts of a prompt are joined
-// by a carriage return and every prompt ends with one.
+// by a carriage return and every prompt ends with one. What a screen reader
+// says stands beside these, in spokentexts.h.
 namespace GameTexts {
 
 inline const QString kGameTitle = QStringLiteral("Riviridovov");

@@ -15,6 +15,7 @@ signals:
     void fileChosen(int row);
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyboardSearch(const QString &) override {}
 };

@@ -1,7 +1,9 @@
 #include "ui/infowindow.h"
 
+#include "platform/core/letterspacing.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -12,10 +14,28 @@
 
 using namespace InfoWindowLayout;
 
+namespace {
+
+// A dialog to a screen reader, which reads the texts of a dialog when it
+// opens, as it reads a message box.
+QAccessibleInterface *infoAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("InfoWindow") && object && object->isWidgetType())
+        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
 InfoWindow::InfoWindow()
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(infoAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,7 +67,16 @@ InfoWindow::InfoWindow()
     }
     const int okay = canvasId(Label::Okay);
     m_canvas->setClickable(okay, true);
-    m_canvas->setAccessibleText(okay, QStringLiteral("Okay"));
+    // The logo's three letters and the program's name are one line, read
+    // at once: "RYF - Zarmek".
+    QString logo;
+    for (const Label letter : {Label::LogoR, Label::LogoY, Label::LogoF}) {
+        logo += m_canvas->labelText(canvasId(letter));
+        m_canvas->setCaptionOf(canvasId(letter), canvasId(Label::ProgramName));
+    }
+    m_canvas->setAccessibleText(
+        canvasId(Label::ProgramName),
+        logo + u' ' + m_canvas->labelText(canvasId(Label::ProgramName)).simplified());
     connect(m_canvas, &DrawnCanvas::elementClicked, this, [this, okay](int id) {
         if (id == okay)
             dismiss();
@@ -57,7 +86,10 @@ InfoWindow::InfoWindow()
     m_tick = new PictureButton(loadPicture(QStringLiteral("haken.xpm"), devicePixelRatioF()),
                                toColour(kNavy), this);
     m_tick->setObjectName(QStringLiteral("Bild1"));
-    m_tick->setAccessibleName(QStringLiteral("Okay"));
+    // "O k a y" does what the tick does, which takes the keyboard focus: to
+    // a screen reader they are one button, the tick, named by the label.
+    m_tick->setAccessibleName(withoutLetterSpacing(m_canvas->labelText(okay)));
+    m_canvas->setCaptionOf(okay, m_tick);
     m_tick->setGeometry(toPixels(kTick));
     connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::dismiss);
 }

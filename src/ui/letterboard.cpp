@@ -1,7 +1,9 @@
 #include "ui/letterboard.h"
 
+#include "game/spokentexts.h"
 #include "platform/core/boardletters.h"
 #include "platform/core/germantext.h"
+#include "platform/widgets/modality.h"
 #include "platform/widgets/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
 
@@ -14,6 +16,7 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <utility>
 
 using MainWindowLayout::kLetterBoardColumns;
 using MainWindowLayout::kLetterBoardRows;
@@ -22,13 +25,39 @@ static_assert(kLetterBoardColumns * kLetterBoardRows == kBoardLetterCount);
 namespace {
 
 // A letter of the board, as a screen reader sees it: an item of the list
-// the board is, named by its letter and whether it was guessed.
-class LetterAccessible final : public WidgetPartAccessible
+// the board is, named by its letter and whether it was guessed. Pressed, it
+// is guessed; focused, it becomes the board's focused letter; neither while
+// a modal window blocks the board, as the mouse cannot reach it then.
+class LetterAccessible final : public WidgetPartAccessible, public QAccessibleActionInterface
 {
 public:
     LetterAccessible(LetterBoard *board, int index)
         : WidgetPartAccessible(board), m_board(board), m_index(index)
     {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &action) override
+    {
+        if (!isValid() || isBlockedByModalWindow(*m_board))
+            return;
+        if (action == pressAction()) {
+            // Guessed a moment later, so that the request returns at once
+            // even when the guess opens a message box.
+            QMetaObject::invokeMethod(
+                m_board, [board = m_board, index = m_index] { board->chooseLetter(index); },
+                Qt::QueuedConnection);
+        } else if (action == setFocusAction()) {
+            m_board->setCurrentLetter(m_index);
+            m_board->setFocus(Qt::OtherFocusReason);
+        }
+    }
 
     bool isValid() const override
     {
@@ -94,6 +123,21 @@ public:
         }
         return -1;
     }
+    void doAction(const QString &action) override
+    {
+        if (!isBlockedByModalWindow(*widget()))
+            QAccessibleWidget::doAction(action);
+    }
+    QAccessible::State state() const override
+    {
+        // While a letter has the focus, the board is only its container, as
+        // a list box whose item has the focus: so a screen reader entering
+        // the board names that letter.
+        QAccessible::State s = QAccessibleWidget::state();
+        if (s.focused && board()->currentLetter() >= 0)
+            s.focused = false;
+        return s;
+    }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const int index = board()->letterAt(board()->mapFromGlobal(QPoint(x, y)));
@@ -140,7 +184,7 @@ LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
     Q_UNUSED(factoryInstalled);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setAccessibleName(QStringLiteral("Buchstaben"));
+    setAccessibleName(SpokenTexts::kBoard);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -202,7 +246,7 @@ QString LetterBoard::spokenLetter(int index) const
         return {};
     const BoardItem &letter = m_letters[static_cast<std::size_t>(index)];
     const QString name = letter.text.trimmed();
-    return letter.marked ? name + QStringLiteral(", schon geraten") : name;
+    return letter.marked ? SpokenTexts::kGuessedLetter.arg(name) : name;
 }
 
 bool LetterBoard::isMarked(int index) const
@@ -244,12 +288,18 @@ void LetterBoard::setCurrentLetter(int index)
         setCurrent(index);
 }
 
+void LetterBoard::chooseLetter(int index)
+{
+    if (index >= 0 && index < letterCount())
+        emit letterChosen(index);
+}
+
 int LetterBoard::currentLetter() const
 {
     return m_current;
 }
 
-void LetterBoard::setCurrent(int index)
+void LetterBoard::setCurrent(int index, Tell tell)
 {
     if (index == m_current)
         return;
@@ -258,7 +308,8 @@ void LetterBoard::setCurrent(int index)
     if (before >= 0)
         updateLetter(before);
     updateLetter(index);
-    tellFocusedLetter(index);
+    if (tell == Tell::Yes)
+        tellFocusedLetter(index);
 }
 
 void LetterBoard::updateLetter(int index)
@@ -416,9 +467,12 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
 
 void LetterBoard::mousePressEvent(QMouseEvent *event)
 {
+    // A press that gave the board the focus has had it told already, with
+    // the letter focused by then: this one.
+    const bool focusTold = std::exchange(m_focusedByPress, false);
     m_pressed = letterAt(event->position().toPoint());
     if (m_pressed >= 0)
-        setCurrent(m_pressed);
+        setCurrent(m_pressed, focusTold ? Tell::No : Tell::Yes);
 }
 
 void LetterBoard::mouseMoveEvent(QMouseEvent *event)
@@ -452,8 +506,12 @@ void LetterBoard::focusInEvent(QFocusEvent *event)
 {
     // Reached by the keyboard, the board shows the focus on its first
     // letter until a letter is focused; a click focuses the letter it hits.
-    if (m_current < 0 && letterCount() > 0 && event->reason() != Qt::MouseFocusReason)
-        setCurrent(0);
+    // Either way the toolkit tells a screen reader that the board took the
+    // focus once this returns, and the focused letter with it, so the letter
+    // is not told on its own.
+    m_focusedByPress = event->reason() == Qt::MouseFocusReason;
+    if (m_current < 0 && letterCount() > 0 && !m_focusedByPress)
+        setCurrent(0, Tell::No);
     else if (m_current >= 0)
         updateLetter(m_current);
     QFrame::focusInEvent(event);

@@ -30,6 +30,8 @@ public:
     void showItems(const std::vector<BoardItem> &items);
     // Moves the focused letter without marking anything.
     void setCurrentLetter(int index);
+    // What a click on the letter does: it is chosen (letterChosen).
+    void chooseLetter(int index);
     // The focused letter's index, or -1.
     int currentLetter() const;
     bool isMarked(int index) const;
@@ -58,14 +60,18 @@ protected:
 
 private:
     QSize cellSize() const;
-    void setCurrent(int index);
+    // Moves the focus to a letter; a screen reader is told, unless the
+    // board is just taking the focus, which tells it of the letter itself.
+    enum class Tell { Yes, No };
+    void setCurrent(int index, Tell tell = Tell::Yes);
     void updateLetter(int index);
     void paintLetter(QPainter &painter, QStyleOptionViewItem &option, int index) const;
     void tellFocusedLetter(int index);
 
     std::vector<BoardItem> m_letters;
-    int m_current = -1; // the focused letter
-    int m_pressed = -1; // the letter a left press began on
+    int m_current = -1;            // the focused letter
+    int m_pressed = -1;            // the letter a left press began on
+    bool m_focusedByPress = false; // the press to come gave the board the focus
 };
 
 // A typed character that names a board letter, as that letter's board

@@ -1,17 +1,22 @@
 #include "ui/mainwindow.h"
 
 #include "game/gametexts.h"
+#include "game/spokentexts.h"
 #include "platform/core/randomsource.h"
+#include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/modality.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
+#include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/chooserlist.h"
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
 #include "ui/letterboard.h"
 #include "ui/pictures.h"
+#include "ui/spokennews.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,33 +27,40 @@ using namespace MainWindowLayout;
 
 namespace {
 
-class StateFirstMessageBox final : public MessageBoxService
+// Gets the window ready before each box: see MainWindow::prepareForBox.
+class WindowFirstMessageBox final : public MessageBoxService
 {
 public:
-    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> showState)
-        : m_boxes(boxes), m_showState(std::move(showState))
+    WindowFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
+        : m_boxes(boxes), m_prepare(std::move(prepare))
     {}
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override
     {
-        m_showState();
+        m_prepare();
         return m_boxes.show(prompt, flags, title);
     }
 
 private:
     MessageBoxService &m_boxes;
-    std::function<void()> m_showState;
+    std::function<void()> m_prepare;
 };
 
 // The drawing as a screen reader tells it: the misses so far out of ten,
 // and whether the figure has been freed.
 QString spokenDrawing(const Game &game)
 {
-    QString text =
-        QStringLiteral("Galgen: %1 von %2 Fehlversuchen").arg(game.missCount()).arg(kLossLimit);
+    QString text = SpokenTexts::kDrawing.arg(game.missCount()).arg(kLossLimit);
     if (game.isShown(kWinFigure.front()))
-        text += QStringLiteral(", die Figur ist befreit");
+        text += SpokenTexts::kFigureFreed;
     return text;
+}
+
+QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
+        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Client);
+    return nullptr;
 }
 
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
@@ -73,6 +85,11 @@ MainWindow::MainWindow(MainWindowServices services)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(windowAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
@@ -87,7 +104,7 @@ MainWindow::MainWindow(MainWindowServices services)
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages =
-        std::make_unique<StateFirstMessageBox>(*messages, [this] { showGameState(); });
+        std::make_unique<WindowFirstMessageBox>(*messages, [this] { prepareForBox(); });
     RandomSource *random = services.random;
     if (!random) {
         m_ownedRandom = std::make_unique<TimerSeededRandom>();
@@ -96,6 +113,8 @@ MainWindow::MainWindow(MainWindowServices services)
     m_endProgram = std::move(services.endProgram);
     m_game = std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random,
                                                  services.workingFolder, [this] { endProgram(); }});
+    m_news = std::make_unique<SpokenNews>(*m_game);
+    m_announcer = std::make_unique<Announcer>(this);
 
     // The client area as designed; enlarging it shows more background and
     // moves nothing, and it cannot be made smaller than the design.
@@ -179,6 +198,11 @@ void MainWindow::buildDrawnElements()
         if (design.element)
             m_elementIds[static_cast<std::size_t>(*design.element)] = id;
     }
+    // A tally's caption is read with it, as "Gewonnen: 1" (showGameState).
+    for (const auto &[caption, tally] : {std::pair{Label::WonCaption, Label::WonTally},
+                                         std::pair{Label::LostCaption, Label::LostTally},
+                                         std::pair{Label::HintsCaption, Label::HintTally}})
+        m_canvas->setCaptionOf(canvasId(caption), canvasId(tally));
     // In front of everything and painting nothing: the area of both
     // figures, read as one picture.
     QRect figures;
@@ -217,6 +241,14 @@ void MainWindow::buildWindowedElements()
         setTabOrder(previous, button);
         previous = button;
     }
+    // A button's caption is its name for a screen reader, not a second
+    // object read beside it.
+    for (const auto &[b, caption] :
+         {std::pair{Button::Quit, Label::QuitCaption}, std::pair{Button::Info, Label::InfoCaption},
+          std::pair{Button::NewWord, Label::NewWordCaption},
+          std::pair{Button::Hint, Label::HintCaption},
+          std::pair{Button::Lists, Label::ListsCaption}})
+        m_canvas->setCaptionOf(canvasId(caption), button(b));
     connect(button(Button::Quit), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->askToQuit(); }); });
     connect(button(Button::Info), &QAbstractButton::clicked, this, [this] { openInfoWindow(); });
@@ -245,8 +277,12 @@ ChooserList *MainWindow::chooser()
         m_chooser->addItems(m_game->fileListNames());
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
-        connect(m_chooser, &ChooserList::fileChosen, this,
-                [this](int row) { handle([this, row] { m_game->chooseList(row); }); });
+        connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
+            if (isBlocked())
+                return;
+            m_news->choosingList(m_game->fileListNames().value(row));
+            handle([this, row] { m_game->chooseList(row); });
+        });
     }
     return m_chooser;
 }
@@ -281,6 +317,7 @@ void MainWindow::load()
     sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
 
     handle([this, sizes] { m_game->startUp(sizes); });
+    m_loaded = true;
 
     const TwipsPosition position = m_game->startPosition();
     const QPoint outerTopLeft = screenArea.topLeft()
@@ -290,33 +327,63 @@ void MainWindow::load()
 
 void MainWindow::handle(const std::function<void()> &handler)
 {
+    if (isBlocked())
+        return;
     handler();
     showGameState();
+    tell(m_news->atEventEnd());
+}
+
+bool MainWindow::isBlocked() const
+{
+    return isBlockedByModalWindow(*this);
+}
+
+void MainWindow::prepareForBox()
+{
+    showGameState();
+    const QString news = m_news->sinceLastTold();
+    if (news.isEmpty())
+        return;
+    // The window's own boxes say it after their prompt, where the player
+    // can read it again while the box is open; other boxes come after it.
+    if (m_ownedMessages)
+        m_ownedMessages->sayWithNextBox(news);
+    else
+        tell(news);
+}
+
+void MainWindow::tell(const QString &news)
+{
+    if (news.isEmpty())
+        return;
+    if (!m_loaded) {
+        m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
+        return;
+    }
+    tellStartUpNews();
+    m_announcer->tell(news);
+}
+
+void MainWindow::tellStartUpNews()
+{
+    m_announcer->tell(std::exchange(m_startUpNews, {}));
 }
 
 void MainWindow::guessLetter(int index)
 {
+    if (isBlocked())
+        return;
     m_board->setCurrentLetter(index);
+    if (index >= 0 && index < static_cast<int>(m_game->board().size()))
+        m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].text.at(1));
     handle([this, index] { m_game->guessLetter(index); });
 }
 
 QString MainWindow::spokenMaskedWord() const
 {
-    // Characters as the player sees them: an emoji or an accented letter
-    // is one character, not its code units.
-    const std::vector<Game::WordCharacter> characters = m_game->wordCharacters();
-    QStringList parts;
-    for (const Game::WordCharacter &c : characters) {
-        if (c.hidden)
-            parts << QStringLiteral("Lücke");
-        else if (c.text == QLatin1String(" "))
-            parts << QStringLiteral("Leerzeichen");
-        else
-            parts << c.text.toString();
-    }
-    return QStringLiteral("Gesuchtes Wort, %1 Zeichen: %2")
-        .arg(characters.size())
-        .arg(parts.join(QStringLiteral(", ")));
+    return SpokenTexts::kMaskedWord.arg(m_game->wordCharacters().size())
+        .arg(spokenCharacters(*m_game).join(SpokenTexts::kCharacterSeparator));
 }
 
 void MainWindow::showGameState()
@@ -380,6 +447,8 @@ void MainWindow::fitWordLabel(Label label, const QStringList &samples)
 
 void MainWindow::openInfoWindow()
 {
+    if (isBlocked())
+        return;
     if (!m_info)
         m_info = std::make_unique<InfoWindow>();
     m_info->open();
@@ -394,6 +463,13 @@ void MainWindow::endProgram()
         m_endProgram();
     else
         QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tellStartUpNews();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

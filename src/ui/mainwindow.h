@@ -11,13 +11,16 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class ChooserList;
 class DrawnCanvas;
 class InfoWindow;
 class LetterBoard;
 class MessageBoxService;
 class PictureButton;
+class QtMessageBox;
 class RandomSource;
+class SpokenNews;
 
 // What the window is built with. Left empty, it uses the toolkit's message
 // boxes, a timer-seeded random source, the current folder and ends the
@@ -64,6 +67,7 @@ public:
     void guessLetter(int index);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -71,9 +75,18 @@ protected:
 private:
     void buildDrawnElements();
     void buildWindowedElements();
-    // Runs one handler of the game, then shows the state it left.
+    // Runs one handler of the game, then shows the state it left and tells
+    // a screen reader what happened. Nothing runs while a message box is
+    // open: the box waits for its answer, and no command may start anew
+    // under it, whichever way it is reached.
     void handle(const std::function<void()> &handler);
+    bool isBlocked() const;
     void showGameState();
+    // Before a box opens: the window shows the state the box is about, and
+    // the news so far is said with the box.
+    void prepareForBox();
+    void tell(const QString &news);
+    void tellStartUpNews();
     // Sizes the word's two labels for the word they show; runs as the
     // canvas starts to paint, so no text is measured before it is drawn.
     void fitWordLabels();
@@ -81,7 +94,7 @@ private:
     void openInfoWindow();
     void endProgram();
 
-    std::unique_ptr<MessageBoxService> m_ownedMessages;
+    std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees
     // what the box is about (the word after a loss, the raised tally).
     std::unique_ptr<MessageBoxService> m_stateFirstMessages;
@@ -101,4 +114,12 @@ private:
     QString m_solutionFittedFor;
     int m_drawingId = -1; // the figures as one picture for a screen reader
     std::unique_ptr<InfoWindow> m_info;
+
+    std::unique_ptr<SpokenNews> m_news;
+    std::unique_ptr<Announcer> m_announcer;
+    // News of the start-up, told when the window is first active, or else
+    // before the news of the first event: told while it loads, before it is
+    // shown, it would reach no screen reader.
+    QString m_startUpNews;
+    bool m_loaded = false;
 };

@@ -16,12 +16,19 @@ xvfb_pid=""
 game_pid=""
 helper_pids=()   # a window manager, buses: started here, ended here, last first
 cleanup() {
+    disown -a 2>/dev/null || true # what ends here is not reported as killed
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     local i left
     left="$(left_running)"
     [ -n "$left" ] && kill $left 2>/dev/null || true
     for ((i = ${#helper_pids[@]} - 1; i >= 0; i--)); do
         kill "${helper_pids[i]}" 2>/dev/null || true
+    done
+    # One that has not ended a moment later (Orca, when its buses go first)
+    # is ended hard.
+    for pid in "${helper_pids[@]}"; do
+        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -KILL "$pid" 2>/dev/null || true
     done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -175,6 +182,28 @@ start_openbox() {
         sleep 0.05
     done
     fail "openbox did not start"
+}
+
+# A Python that has the AT-SPI bindings, as $python.
+find_pyatspi_python() {
+    python=""
+    for candidate in /usr/bin/python3 python3; do
+        if "$candidate" -c "import pyatspi" 2>/dev/null; then python="$candidate"; break; fi
+    done
+    [ -n "$python" ] || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+}
+
+# An accessibility bus of this display, which the session bus names.
+start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: && return 0
+        sleep 0.05
+    done
+    fail "no accessibility bus"
 }
 
 # The outer frame that the window manager put around the window $1, as
@@ -384,27 +413,86 @@ openbox-desktop)
 screen-reader)
     # A real accessibility client listens while the game is played, on an
     # accessibility bus of this display that the session bus names.
-    launcher=/usr/libexec/at-spi-bus-launcher
-    [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
-    python=""
-    for candidate in /usr/bin/python3 python3; do
-        if "$candidate" -c "import pyatspi" 2>/dev/null; then python="$candidate"; break; fi
-    done
-    [ -n "$python" ] || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+    find_pyatspi_python
     printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
     start_session_bus
-    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-    helper_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: && break
-        sleep 0.05
-    done
-    xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: || fail "no accessibility bus"
+    start_accessibility_bus
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_game
     win="$(main_window)"
     "$python" "$(dirname "${BASH_SOURCE[0]}")/screenreader.py" "$win" \
         || fail "a screen reader did not hear the game as designed"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
+screen-reader-orca)
+    # The real screen reader, Orca, on the session's accessibility bus under
+    # openbox, speaking through speech-dispatcher and espeak-ng into a null
+    # sound device, listens to one game played by keyboard; its debug log
+    # records every utterance (heard-by-orca.py). The game finds the screen reader
+    # as any program of the session does: nothing tells it to listen.
+    for tool in orca speech-dispatcher espeak-ng; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] \
+        || { echo "SKIP: speech-dispatcher-espeak-ng is not installed"; exit 77; }
+    find_pyatspi_python
+    printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
+    printf 'Haus\r\n' >"$work/play/TIERE.TXT"
+    start_session_bus
+    start_accessibility_bus
+    start_openbox
+    # espeak-ng speaks into ALSA's null device, so no sound card is needed.
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR/speech-dispatcher"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "de"
+CONF
+    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+        >"$work/speechd.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] \
+        || { cat "$work/speechd.log"; fail "speech-dispatcher did not start"; }
+    # Orca's settings of this run: its debug log written line by line, so
+    # each utterance can be waited for; no settings of the machine.
+    mkdir -p "$work/orca"
+    printf 'import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n' \
+        >"$work/orca/orca-customizations.py"
+    GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
+        --user-prefs="$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+    orca_pid=$!
+    helper_pids+=($orca_pid)
+    for _ in $(seq 300); do
+        grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
+        sleep 0.1
+    done
+    if ! grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null; then
+        tail -n 20 "$work/orca.out" "$work/orca.log" 2>/dev/null
+        fail "Orca started but said nothing within 30 s"
+    fi
+    start_game
+    win="$(main_window)"
+    if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/orca.log" "$win"; then
+        echo "--- Orca said:"
+        grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40
+        fail "Orca did not tell the game as a blind player needs it"
+    fi
+    # Orca goes before the game ends: the toolkit holds each key for a
+    # listening screen reader's answer, and keys still held when the game
+    # ends are never freed.
+    kill "$orca_pid"
+    for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$orca_pid" 2>/dev/null || true
+    sleep 0.5
     click "$win" 24 24
     answer "Programmende" alt+j
     expect_exit

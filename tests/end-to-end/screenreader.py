@@ -5,7 +5,9 @@ Plays the running game as a player would, with clicks at the designed
 places, and listens to it through a real AT-SPI client as a screen reader
 does: the board's letters in their rows, the drawing's misses out of ten,
 the freed figure, each tally with its caption, the masked word and the
-solution after a loss. scenario.sh starts the game on a word list that
+solution after a loss; each turn's news told once, as a notification; one
+focus event for a click on a letter and for Tab onto the board, which
+names its focused letter. scenario.sh starts the game on a word list that
 holds only "Oma", with the accessibility bus of its own display.
 """
 
@@ -96,6 +98,14 @@ pyatspi.Registry.registerEventListener(
     lambda event: told.append(event.source.name), "object:property-change:accessible-name")
 
 
+# The news the game tells whatever has the focus: notifications that appear.
+news = []
+pyatspi.Registry.registerEventListener(
+    lambda event: news.append(event.source.name)
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION else None,
+    "object:state-changed:showing")
+
+
 def listen():
     context = GLib.MainContext.default()
     while context.pending():
@@ -166,6 +176,9 @@ expect("the changes told", lambda: told, lambda heard: "Galgen: 3 von 10 Fehlver
 expect("the board", letters, lambda heard: "X, schon geraten" in heard, "X guessed")
 expect("the changes told", lambda: told, lambda heard: "X, schon geraten" in heard,
        "the guessed letter's new name told")
+expect("the news", lambda: news, lambda heard: heard == ["Neues Wort, 3 Zeichen."] + [
+    f"{letter}: kein Treffer, {n} von 10 Fehlversuchen. Wort: Lücke, Lücke, Lücke."
+    for n, letter in enumerate("XYZ", 1)], "the word's length, then each miss told once")
 
 # The arrows move the focus along the rows and between the two letters of
 # a column, and a screen reader is told which letter has it.
@@ -181,8 +194,45 @@ expect("the focus", lambda: focused, lambda heard: heard[-1:] == ["Y, schon gera
 xdotool("key", "--clearmodifiers", "Up")
 expect("the focus", lambda: focused, lambda heard: heard[-1:] == ["J"], "J, above Y, focused")
 
+# From a button, a click on a letter moves the focus once: to the board,
+# whose focused letter is then the one clicked.
+xdotool("key", "--clearmodifiers", "Tab")
+expect("the focus", lambda: focused, lambda heard: heard[-1:] == ["Ende"], "Ende focused")
+focused.clear()
+click_letter("B")
+expect("the news", lambda: news, lambda heard: len(heard) == 5, "the fourth miss told")
+time.sleep(0.5)
+listen()
+if focused != ["Buchstaben"]:
+    fail(f"a click on a letter told the focus as {focused!r}, not once as the board's")
+
+
+def focused_letters():
+    return [c.name for c in board if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+expect("the focused letter", focused_letters, lambda heard: heard == ["B, schon geraten"],
+       "B focused")
+if board.getState().contains(pyatspi.STATE_FOCUSED):
+    fail("the board reports the focus that its letter has")
+
+# Tab onto the board: one focus event, and its focused letter is the one left.
+xdotool("key", "--clearmodifiers", "shift+Tab")
+expect("the focus", lambda: focused, lambda heard: heard[-1:] == ["Tipp"], "Tipp focused")
+expect("the focused letter", focused_letters, lambda heard: heard == [],
+       "no letter focused while the board lacks the focus")
+focused.clear()
+xdotool("key", "--clearmodifiers", "Tab")
+expect("the focus", lambda: focused, lambda heard: heard == ["Buchstaben"], "the board focused")
+expect("the focused letter", focused_letters, lambda heard: heard == ["B, schon geraten"],
+       "B focused again")
+time.sleep(0.5)
+listen()
+if focused != ["Buchstaben"]:
+    fail(f"Tab onto the board told the focus as {focused!r}")
+
 # The tenth miss: while the loss is announced, the word and the tally are there.
-for letter in "BCDEFGH":
+for letter in "CDEFGH":
     click_letter(letter)
 wait_for_box("Riviridovov")
 expect_picture("Galgen: 10 von 10 Fehlversuchen")

@@ -1,6 +1,8 @@
 // Input as the player means it: a held key is one guess or one command,
 // every click on a letter is one guess, no gesture of a list box marks a
-// letter, and the arrows follow the two rows the player sees.
+// letter, and the arrows follow the two rows the player sees; at the edges
+// of each key table, the first and last key of every range, each modifier
+// chord and each navigation key from each row and end.
 #include "uitestsupport.h"
 
 #include "platform/widgets/qtmessagebox.h"
@@ -232,4 +234,148 @@ TEST_F(BoardInput, ArrowsMoveAlongTheRowsAndBetweenTheTwoLettersOfAColumn)
     QTest::keyClick(board, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" Ä "));
     EXPECT_EQ(w().game().missCount(), 0);
+}
+
+namespace {
+
+// The board letters the game has marked, in reading order.
+QString markedLetters(const Game &game)
+{
+    QString marked;
+    for (const BoardItem &item : game.board()) {
+        if (item.marked)
+            marked += item.text.at(1);
+    }
+    return marked;
+}
+
+} // namespace
+
+TEST_F(BoardInput, EachKeyRangeGuessesFromItsFirstToItsLastKeyInEitherCase)
+{
+    open({"Lesebuch"});
+    // Caps Lock changes the character typed, not the modifiers: with it a
+    // plain key types the capital, and Shift the small letter.
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct
+    {
+        const char *typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *guessed; // "" for none
+    } keys[] = {
+        {"a", Qt::Key_A, plain, "A"},
+        {"A", Qt::Key_A, shift, "A"},
+        {"A", Qt::Key_A, plain, "A"},
+        {"a", Qt::Key_A, shift, "A"}, // Caps Lock
+        {"z", Qt::Key_Z, plain, "Z"},
+        {"Z", Qt::Key_Z, shift, "Z"},
+        {"Z", Qt::Key_Z, plain, "Z"},
+        {"z", Qt::Key_Z, shift, "Z"},
+        {"ä", Qt::Key_Adiaeresis, plain, "Ä"},
+        {"Ä", Qt::Key_Adiaeresis, shift, "Ä"},
+        {"Ä", Qt::Key_Adiaeresis, plain, "Ä"},
+        {"ä", Qt::Key_Adiaeresis, shift, "Ä"},
+        {"ü", Qt::Key_Udiaeresis, plain, "Ü"},
+        {"Ü", Qt::Key_Udiaeresis, shift, "Ü"},
+        {"Ü", Qt::Key_Udiaeresis, plain, "Ü"},
+        {"ü", Qt::Key_Udiaeresis, shift, "Ü"},
+        {"ß", Qt::Key_ssharp, plain, "ß"},
+        {"ẞ", Qt::Key_ssharp, plain, "ß"},
+        {"ẞ", Qt::Key_ssharp, shift, "ß"},
+        {"ß", Qt::Key_ssharp, shift, "ß"},
+        // Beside each range: the characters just before and after it.
+        {"@", Qt::Key_At, shift, ""},
+        {"[", Qt::Key_BracketLeft, plain, ""},
+        {"`", Qt::Key_QuoteLeft, plain, ""},
+        {"{", Qt::Key_BraceLeft, shift, ""},
+        {"à", Qt::Key_Agrave, plain, ""},
+        {"Å", Qt::Key_Aring, shift, ""},
+        {"ý", Qt::Key_Yacute, plain, ""},
+        {"ÿ", Qt::Key_ydiaeresis, plain, ""},
+    };
+    for (const auto &k : keys) {
+        w().game().setUpGame();
+        type(&w(), k.key, QString::fromUtf8(k.typed), k.modifiers);
+        EXPECT_EQ(markedLetters(w().game()), QString::fromUtf8(k.guessed))
+            << k.typed << " with modifiers " << k.modifiers.toInt();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BoardInput, EveryModifierButShiftAloneOrCombinedMakesATypedLetterNoGuess)
+{
+    open({"Lesebuch"});
+    const Qt::KeyboardModifiers chords[] = {
+        Qt::ControlModifier,
+        Qt::AltModifier,
+        Qt::MetaModifier,
+        Qt::ControlModifier | Qt::ShiftModifier,
+        Qt::AltModifier | Qt::ShiftModifier,
+        Qt::MetaModifier | Qt::ShiftModifier,
+        Qt::ControlModifier | Qt::AltModifier,
+        Qt::ControlModifier | Qt::MetaModifier,
+        Qt::AltModifier | Qt::MetaModifier,
+        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+    };
+    for (QWidget *target : {static_cast<QWidget *>(w().letterBoard()),
+                            static_cast<QWidget *>(w().button(Button::Hint))}) {
+        for (const Qt::KeyboardModifiers chord : chords) {
+            w().game().setUpGame();
+            type(target, Qt::Key_E, QStringLiteral("e"), chord);
+            EXPECT_EQ(markedLetters(w().game()), QString()) << chord.toInt();
+        }
+    }
+    // The modifier keys themselves type nothing.
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta,
+                              Qt::Key_AltGr, Qt::Key_CapsLock}) {
+        type(w().letterBoard(), key, QString());
+        EXPECT_EQ(markedLetters(w().game()), QString()) << key;
+    }
+    // A character that a modifier key types is a guess: ẞ with AltGr and
+    // Shift on a German layout.
+    type(&w(), Qt::Key_ssharp, QStringLiteral("ẞ"), Qt::GroupSwitchModifier | Qt::ShiftModifier);
+    EXPECT_EQ(markedLetters(w().game()), QStringLiteral("ß"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BoardInput, EachNavigationKeyFromEachRowAndEndOfTheBoard)
+{
+    open({"Lesebuch"});
+    LetterBoard *board = w().letterBoard();
+    // From the ends and the middle of both rows; Page Up and Page Down move
+    // as Up and Down, Home and End to the first and the last letter.
+    const struct
+    {
+        Qt::Key key;
+        const char *from;
+        const char *to; // where each of the letters in from goes
+    } moves[] = {
+        {Qt::Key_Left, "AHOPWß", "AGNPVÜ"},   {Qt::Key_Right, "AHOPWß", "BIOQXß"},
+        {Qt::Key_Up, "AHOPWß", "AHOAHO"},     {Qt::Key_Down, "AHOPWß", "PWßPWß"},
+        {Qt::Key_PageUp, "AHOPWß", "AHOAHO"}, {Qt::Key_PageDown, "AHOPWß", "PWßPWß"},
+        {Qt::Key_Home, "AHOPWß", "AAAAAA"},   {Qt::Key_End, "AHOPWß", "ßßßßßß"},
+    };
+    for (const auto &m : moves) {
+        const QString from = QString::fromUtf8(m.from);
+        const QString to = QString::fromUtf8(m.to);
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            board->setCurrentLetter(Game::boardIndexOf(from.at(i)));
+            QTest::keyClick(board, m.key);
+            EXPECT_EQ(board->currentLetter(), Game::boardIndexOf(to.at(i)))
+                << "key " << m.key << " from " << QString(from.at(i)).toStdString();
+        }
+    }
+    EXPECT_EQ(w().game().missCount(), 0) << "moving guesses nothing";
+
+    // With no letter focused yet, each of them goes to the first.
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        LetterBoard fresh;
+        fresh.showItems(w().game().board());
+        ASSERT_EQ(fresh.currentLetter(), -1);
+        QTest::keyClick(&fresh, key);
+        EXPECT_EQ(fresh.currentLetter(), 0) << "key " << key;
+    }
 }

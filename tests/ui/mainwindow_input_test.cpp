@@ -203,7 +203,7 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
     EXPECT_TRUE(texts.contains(QStringLiteral(
         "Gesuchtes Wort, 8 Zeichen: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke")))
         << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen:")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen: 0"))) << "the tally with its caption";
 }
 
 TEST_F(Input, TheCloseBoxEndsTheProgram)

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
@@ -94,9 +97,8 @@ public:
     }
     QAccessible::Role role() const override
     {
-        if (!isValid() || !m_canvas->isLabel(m_id))
-            return QAccessible::Graphic;
-        return m_canvas->isClickable(m_id) ? QAccessible::Button : QAccessible::StaticText;
+        return isValid() && m_canvas->isLabel(m_id) ? QAccessible::StaticText
+                                                    : QAccessible::Graphic;
     }
     QAccessible::State state() const override
     {
@@ -157,6 +159,30 @@ public:
         const int widgetIndex = QAccessibleWidget::indexOfChild(child);
         return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(ids.size());
     }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        // What lies in front at the point: a child widget before any drawn
+        // element, a later element before an earlier one; hidden and empty
+        // ones are not there.
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface *widget = QAccessibleWidget::child(i);
+            if (widget && !widget->state().invisible && widget->rect().contains(x, y))
+                return widget;
+        }
+        // A text before a picture: a picture paints nothing of its own, so
+        // the labels drawn within its area are what lies there.
+        const QPoint point = canvas()->mapFromGlobal(QPoint(x, y));
+        for (const bool labels : {true, false}) {
+            for (int id = canvas()->count() - 1; id >= 0; --id) {
+                if (canvas()->isLabel(id) != labels || !canvas()->bounds(id).contains(point))
+                    continue;
+                QAccessibleInterface *found = namedBy(id);
+                if (found && !found->state().invisible)
+                    return found;
+            }
+        }
+        return nullptr;
+    }
 
     QAccessibleInterface *elementInterface(int id) const
     {
@@ -171,6 +197,23 @@ public:
 private:
     DrawnCanvas *canvas() const { return static_cast<DrawnCanvas *>(widget()); }
 
+    // What a screen reader finds of the element: itself, or what it is the
+    // caption of; nothing for a shape or a line.
+    QAccessibleInterface *namedBy(int id) const
+    {
+        if (canvas()->isAccessible(id))
+            return elementInterface(id);
+        const DrawnCanvas::Named named = canvas()->captionOf(id);
+        if (named.widget)
+            return QAccessible::queryAccessibleInterface(named.widget);
+        if (named.element >= 0 && canvas()->isAccessible(named.element))
+            return elementInterface(named.element);
+        return nullptr;
+    }
+
+    // In reading order, line by line from the top, each line from the left,
+    // as the player reads them; the order in which they are drawn says
+    // which lies in front, not which comes first.
     std::vector<int> elements() const
     {
         std::vector<int> ids;
@@ -178,6 +221,11 @@ private:
             if (canvas()->isAccessible(id))
                 ids.push_back(id);
         }
+        std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
+            const QRect first = canvas()->bounds(a);
+            const QRect second = canvas()->bounds(b);
+            return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
+        });
         return ids;
     }
 
@@ -225,7 +273,7 @@ DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
 
 int DrawnCanvas::add(Element element)
 {
-    m_elements.push_back(Entry{std::move(element), true, false, {}});
+    m_elements.push_back(Entry{std::move(element), true, false, {}, {}});
     update();
     return count() - 1;
 }
@@ -274,10 +322,22 @@ void DrawnCanvas::setAccessibleText(int id, const QString &text)
     notifyAccessibility(id, spoken, isElementVisible(id));
 }
 
+DrawnCanvas::Named DrawnCanvas::captionOf(int id) const
+{
+    const Entry &entry = m_elements.at(id);
+    if (const auto *widget = std::get_if<QPointer<QWidget>>(&entry.captionOf))
+        return {widget->data(), -1};
+    if (const auto *element = std::get_if<int>(&entry.captionOf))
+        return {nullptr, *element};
+    return {};
+}
+
 bool DrawnCanvas::isAccessible(int id) const
 {
-    const Element &element = m_elements.at(id).element;
-    return std::holds_alternative<Label>(element) || std::holds_alternative<Picture>(element);
+    const Entry &entry = m_elements.at(id);
+    return std::holds_alternative<std::monostate>(entry.captionOf)
+        && (std::holds_alternative<Label>(entry.element)
+            || std::holds_alternative<Picture>(entry.element));
 }
 
 void DrawnCanvas::notifyAccessibility(int id, const QString &spokenBefore, bool shownBefore)

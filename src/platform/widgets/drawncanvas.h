@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -87,15 +88,26 @@ public:
     bool isLabel(int id) const { return std::holds_alternative<Label>(m_elements.at(id).element); }
 
     // What a screen reader says for a label (its text when none is set) or
-    // for a picture. Labels and pictures are the canvas's accessible
-    // children, hidden or empty ones as invisible; shapes and lines are
-    // decoration.
+    // for a picture. Labels, as static text, and pictures, as images, are
+    // the canvas's accessible children, hidden or empty ones as invisible;
+    // shapes and lines are decoration.
     void setAccessibleText(int id, const QString &text);
     QString accessibleText(int id) const;
     bool isAccessible(int id) const;
-    // A label that should be announced as a button.
+    // A label that a screen reader reads as part of what it names, such as
+    // the caption of a button or of another label, is no accessible child
+    // of its own; a point on it finds what it names.
+    void setCaptionOf(int id, QWidget *named) { m_elements.at(id).captionOf = named; }
+    void setCaptionOf(int id, int named) { m_elements.at(id).captionOf = named; }
+    struct Named
+    {
+        QWidget *widget = nullptr;
+        int element = -1;
+    };
+    // What a caption names; neither for any other element.
+    Named captionOf(int id) const;
+    // A label that takes clicks (elementClicked).
     void setClickable(int id, bool clickable) { m_elements.at(id).clickable = clickable; }
-    bool isClickable(int id) const { return m_elements.at(id).clickable; }
 
     QRect bounds(int id) const;
 
@@ -116,6 +128,7 @@ private:
         Element element;
         bool visible = true;
         bool clickable = false;
+        std::variant<std::monostate, QPointer<QWidget>, int> captionOf;
         QString accessibleText;
     };
 

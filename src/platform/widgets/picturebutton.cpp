@@ -1,12 +1,56 @@
 #include "platform/widgets/picturebutton.h"
 
+#include "platform/widgets/modality.h"
+
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+// A picture button as assistive technology sees it: a button that can be
+// pressed and focused, but not while a modal window blocks its window, just
+// as the mouse cannot reach it then.
+class PictureButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonAccessible(PictureButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (isBlockedByModalWindow(*widget()))
+            return;
+        if (action == pressAction()) {
+            // Pressed later, so that the request returns at once even when
+            // the command opens a message box.
+            static_cast<PictureButton *>(widget())->animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *pictureButtonAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureButton") && object && object->isWidgetType())
+        return new PictureButtonAccessible(static_cast<PictureButton *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 PictureButton::PictureButton(const QPixmap &picture, const QColor &background, QWidget *parent)
     : QAbstractButton(parent), m_picture(picture), m_background(background)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureButtonAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
 }

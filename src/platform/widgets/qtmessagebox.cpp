@@ -1,12 +1,15 @@
 #include "platform/widgets/qtmessagebox.h"
 
+#include "platform/core/letterspacing.h"
 #include "platform/core/linebreaks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,8 +54,20 @@ MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags
     QWidget *parent = m_parent ? m_parent() : nullptr;
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    // A title spaced out for show is read as the word it is.
+    if (const QString spoken = withoutLetterSpacing(title); spoken != title)
+        box.setAccessibleName(spoken);
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(prompt));
+    const QString text = displayText(prompt);
+    box.setText(text);
+    const QString words = std::exchange(m_nextWords, {});
+    if (!words.isEmpty()) {
+        // A screen reader reads the box's text from its label.
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text() == text)
+                label->setAccessibleName(text + u' ' + words);
+        }
+    }
     box.setIcon(flags.testFlag(MessageBoxStyle::QuestionIcon) ? QMessageBox::Question
                                                               : QMessageBox::NoIcon);
 

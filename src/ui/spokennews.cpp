@@ -1,0 +1,76 @@
+#include "ui/spokennews.h"
+
+#include "game/drawingelement.h"
+#include "game/spokentexts.h"
+
+QStringList spokenCharacters(const Game &game)
+{
+    // Characters as the player sees them: an emoji or an accented letter
+    // is one character, not its code units.
+    QStringList spoken;
+    for (const Game::WordCharacter &c : game.wordCharacters()) {
+        if (c.hidden)
+            spoken << SpokenTexts::kGap;
+        else if (c.text == QLatin1String(" "))
+            spoken << SpokenTexts::kBlank;
+        else
+            spoken << c.text.toString();
+    }
+    return spoken;
+}
+
+namespace {
+
+QString counted(qsizetype count, const QString &one, const QString &many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
+} // namespace
+
+QString SpokenNews::sinceLastTold()
+{
+    QStringList news;
+    const bool sameGame = m_game.gameNumber() == m_toldGame;
+    if (!m_guess.isNull() && sameGame) {
+        if (m_game.missCount() > m_toldMisses)
+            news << SpokenTexts::kMiss.arg(m_guess).arg(m_game.missCount()).arg(kLossLimit);
+        else
+            news << SpokenTexts::kHit.arg(m_guess);
+        const bool over = !m_game.solution().isEmpty() || m_game.isShown(kWinFigure.front());
+        if (over)
+            news << SpokenTexts::kWordSought.arg(m_game.currentWord());
+        else
+            news << SpokenTexts::kWordNow.arg(
+                spokenCharacters(m_game).join(SpokenTexts::kCharacterSeparator));
+        m_guess = QChar();
+    }
+    if (m_game.isFileListShown() != m_toldFileListShown) {
+        if (m_game.isFileListShown()) {
+            news << SpokenTexts::kFileListShown.arg(
+                counted(m_game.fileListNames().size(), SpokenTexts::kOneFile, SpokenTexts::kFiles));
+        } else if (!m_chosenList.isEmpty()) {
+            // Only a list that loads hides the file list it was chosen from.
+            news << SpokenTexts::kListLoaded.arg(m_chosenList)
+                        .arg(counted(m_game.wordList().count(), SpokenTexts::kOneWord,
+                                     SpokenTexts::kWords));
+        } else {
+            news << SpokenTexts::kFileListHidden;
+        }
+    }
+    if (!sameGame)
+        news << SpokenTexts::kNewWord.arg(m_game.wordCharacters().size());
+
+    m_toldGame = m_game.gameNumber();
+    m_toldMisses = m_game.missCount();
+    m_toldFileListShown = m_game.isFileListShown();
+    return news.join(u' ');
+}
+
+QString SpokenNews::atEventEnd()
+{
+    const QString news = sinceLastTold();
+    m_guess = QChar();
+    m_chosenList.clear();
+    return news;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/game.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The characters of the word as a screen reader names them: a hidden one
+// as a gap, a blank by name, any other as the player sees it.
+QStringList spokenCharacters(const Game &game);
+
+// What a screen reader is told of the game as it goes on: what the event at
+// hand did (a guess, the choice of a list) and what changed since it was
+// last told (a new word, the file list shown or hidden), in one sentence.
+// The window asks before each message box, so the player hears what the box
+// is about, and once the event is handled.
+class SpokenNews
+{
+public:
+    explicit SpokenNews(const Game &game) : m_game(game) {}
+
+    // The event at hand is a guess of letter, or the choice of a list.
+    void guessing(QChar letter) { m_guess = letter; }
+    void choosingList(const QString &name) { m_chosenList = name; }
+
+    // The news since the last call, or nothing; then it counts as told.
+    QString sinceLastTold();
+    // The same, the last time for the event at hand.
+    QString atEventEnd();
+
+private:
+    const Game &m_game;
+    // What the listener knows.
+    std::uint64_t m_toldGame = 0;
+    int m_toldMisses = 0;
+    bool m_toldFileListShown = false;
+    // What the event at hand is.
+    QChar m_guess;
+    QString m_chosenList;
+};
