@@ -78,10 +78,10 @@ BENCHMARK(BM_LoadWordListFromFile)->Unit(benchmark::kMillisecond);
 
 // A file just under the size limit that a player could still choose: made
 // of one kind of line, none of them a word.
-QString fileJustUnderTheLimit(const char *name, const QByteArray &line)
+QString fileJustUnderTheLimit(const QString &name, const QByteArray &line)
 {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QString::fromLatin1(name));
+    const QString path = folder.filePath(name);
     if (!QFile::exists(path)) {
         QByteArray bytes;
         bytes.reserve(ListFile::maxFileBytes);
@@ -105,27 +105,60 @@ void readWithoutWords(benchmark::State &state, const QString &path)
     }
 }
 
-// Lines of 1,001 characters, one more than a word may have.
-void BM_ReadOverlongLinesJustUnderTheLimit(benchmark::State &state)
+QByteArray repeated(const QByteArray &piece, qsizetype times)
 {
-    readWithoutWords(state, fileJustUnderTheLimit("LANG.TXT", QByteArray(1001, 'x') + "\r\n"));
+    QByteArray bytes;
+    for (qsizetype i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
 }
-BENCHMARK(BM_ReadOverlongLinesJustUnderTheLimit)->Unit(benchmark::kMillisecond);
 
-void BM_ReadEmptyLinesJustUnderTheLimit(benchmark::State &state)
+// The kinds of file that cost the reader most, each filling the size
+// limit with lines that are no words.
+struct HostileFile
 {
-    readWithoutWords(state, fileJustUnderTheLimit("LEER.TXT", "\r\n"));
-}
-BENCHMARK(BM_ReadEmptyLinesJustUnderTheLimit)->Unit(benchmark::kMillisecond);
+    const char *name;
+    QByteArray line;
+};
 
-// Lines whose one letter a sign before it, U+0600 ARABIC NUMBER SIGN, joins
-// into another character.
-void BM_ReadPrefixedLettersJustUnderTheLimit(benchmark::State &state)
+std::vector<HostileFile> hostileFiles()
 {
-    const QByteArray sign = "\xD8\x80"; // in UTF-8
-    readWithoutWords(state, fileJustUnderTheLimit("VORSATZ.TXT", sign + "a\r\n"));
+    const QByteArray marks = "\xCC\x96\xCC\x81"; // U+0316 U+0301: normalising reorders them
+    const QByteArray umlaut = "a\xCC\x88";       // a decomposed ä, which NFC composes
+    const QByteArray prefix = "\xD8\x80";        // U+0600 ARABIC NUMBER SIGN
+    const QByteArray flag = "\xF0\x9F\x87\xA9";  // a regional indicator
+    const qsizetype longest = ListFile::maxLineUnits;
+    const qsizetype characters = ListFile::maxWordCharacters;
+    return {
+        // One character more than a word may have.
+        {"OverlongLines", QByteArray(characters + 1, 'x') + "\r\n"},
+        // Longer than a line may be at all.
+        {"OverlongUnits", QByteArray(longest + 1, 'x') + "\r\n"},
+        {"EmptyLines", "\r\n"},
+        // The whole file one line.
+        {"OneHugeLine", repeated(umlaut, ListFile::maxFileBytes / 3)},
+        // Letters buried under as many marks as a word may put on one,
+        // in the order that normalising takes longest to sort.
+        {"RunsOfMarks",
+         repeated("1" + repeated(marks, ListFile::maxMarksInARow / 2),
+                  longest / (ListFile::maxMarksInARow + 1))
+             + "\r\n"},
+        // A letter with one mark too many.
+        {"TooManyMarks", "a" + repeated(marks, ListFile::maxMarksInARow / 2 + 1) + "\r\n"},
+        // As many decomposed umlauts as a line holds, each composed by NFC.
+        {"DecomposedUmlauts", "1" + repeated(umlaut, longest / 2 - 1) + "\r\n"},
+        {"ComposedAfterADigit",
+         repeated("1\xCC\x88", characters) + "\r\n"}, // digits with a diaeresis
+        // Lines whose one letter a sign before it joins into another
+        // character.
+        {"PrefixedLetters", prefix + "a\n"},
+        // The shortest lines that take the whole way: a mark alone.
+        {"LoneMarks", "\xCC\x81\n"},
+        {"LongPrefixedLetters", repeated(prefix + "a", characters) + "\r\n"},
+        // Flags and letters by turns: runs of regional indicators.
+        {"FlagsAndDigits", repeated(flag + flag + flag + "1", characters / 4) + "\r\n"},
+    };
 }
-BENCHMARK(BM_ReadPrefixedLettersJustUnderTheLimit)->Unit(benchmark::kMillisecond);
 
 // The floor: the plainest reading of the same file into a sorted vector.
 void BM_LoadBaseline(benchmark::State &state)
@@ -218,6 +251,15 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (const HostileFile &file : hostileFiles()) {
+        const QString name = QString::fromLatin1(file.name) + QStringLiteral(".TXT");
+        benchmark::RegisterBenchmark(
+            (std::string("BM_ReadJustUnderTheSizeLimit/") + file.name).c_str(),
+            [path = fileJustUnderTheLimit(name, file.line)](benchmark::State &state) {
+                readWithoutWords(state, path);
+            })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,9 +1,7 @@
-// The list-file reader on arbitrary bytes, fed in pieces whose sizes the
-// input chooses. The reader takes short cuts for speed; its words and its
-// count of skipped lines must be those of the reading rules applied
-// plainly, line by line, as below, and the pieces never change the result.
+// The list-file reader on arbitrary bytes. Whatever the file holds, every
+// word the reader keeps is one a player can play, and every line is
+// accounted for: a word, a skipped line or an empty line.
 #include "platform/core/germantext.h"
-#include "platform/core/listfiledecoder.h"
 #include "words/listfilereader.h"
 
 #include <QByteArrayView>
@@ -15,127 +13,106 @@
 
 namespace {
 
-// The reader keeps at most this much of a line in memory; a longer line is
-// over-long whatever it holds.
-constexpr qsizetype kMaxLineUnits = 16000;
-
-struct Plain
+[[noreturn]] void fail(const char *what, const QString &word = {})
 {
-    std::vector<QString> words;
-    int skipped = 0;
-    bool moreThanMaxWords = false;
-};
-
-// Splits at CR LF, CR and LF; empty lines are left out.
-template <typename Text>
-std::vector<Text> linesOf(const Text &text)
-{
-    std::vector<Text> lines;
-    qsizetype start = 0;
-    const auto is = [&](qsizetype i, char16_t unit) {
-        return i < text.size() && text[i] == static_cast<decltype(text[i])>(unit);
-    };
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !is(i, u'\r') && !is(i, u'\n'))
-            continue;
-        if (i > start)
-            lines.push_back(text.mid(start, i - start));
-        if (is(i, u'\r') && is(i + 1, u'\n'))
-            ++i;
-        start = i + 1;
-    }
-    return lines;
+    std::fprintf(stderr, "%s: \"%s\"\n", what, qPrintable(word));
+    std::abort();
 }
 
-// A line as text, or a null text when it is over-long by its size alone.
-std::vector<QString> decodedLines(const QByteArray &bytes)
+struct LineCount
 {
-    std::vector<QString> result;
+    qsizetype lines = 0;
+    qsizetype empty = 0;
+};
+
+// Lines as the file's line ends make them, counted apart from the reader:
+// a UTF-16 file's ends are code units, an 8-bit file's are bytes, which
+// mean CR and LF in UTF-8 and Windows-1252 alike.
+LineCount countLines(QByteArrayView bytes)
+{
     const bool littleEndian = bytes.startsWith("\xFF\xFE");
-    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
-        QString units;
+    const bool utf16 = littleEndian || bytes.startsWith("\xFE\xFF");
+    std::vector<char16_t> units;
+    if (utf16) {
         for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
             const auto a = static_cast<unsigned char>(bytes[i]);
             const auto b = static_cast<unsigned char>(bytes[i + 1]);
-            units += QChar(static_cast<char16_t>(littleEndian ? b << 8 | a : a << 8 | b));
+            units.push_back(static_cast<char16_t>(littleEndian ? b << 8 | a : a << 8 | b));
         }
         if (bytes.size() % 2 == 1)
-            units += QChar::ReplacementCharacter;
-        for (const QString &line : linesOf(units))
-            result.push_back(line.size() > kMaxLineUnits ? QString() : decodeUtf16Units(line));
-        return result;
+            units.push_back(u'?'); // a broken character, part of the last line
+    } else {
+        const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        for (qsizetype i = start; i < bytes.size(); ++i)
+            units.push_back(static_cast<unsigned char>(bytes[i]));
     }
-    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    for (const QByteArray &line : linesOf(text)) {
-        if (line.size() > kMaxLineUnits)
-            result.push_back(QString());
-        else
-            result.push_back(isNonAsciiUtf8(line) ? decodeUtf8(line) : decodeWindows1252(line));
+    LineCount count;
+    qsizetype length = 0;
+    for (std::size_t i = 0; i <= units.size(); ++i) {
+        if (i < units.size() && units[i] != u'\r' && units[i] != u'\n') {
+            ++length;
+            continue;
+        }
+        // The end of the file ends a line only when the line holds something.
+        if (i < units.size() || length > 0) {
+            ++count.lines;
+            count.empty += length == 0;
+        }
+        if (i + 1 < units.size() && units[i] == u'\r' && units[i + 1] == u'\n')
+            ++i;
+        length = 0;
     }
-    return result;
+    return count;
 }
 
-Plain readPlainly(const QByteArray &bytes)
+// C0 but tab, DEL, C1, and the line and paragraph separators.
+bool isControl(QChar c)
 {
-    Plain plain;
-    for (const QString &line : decodedLines(bytes)) {
-        const bool control = line.isNull() || std::any_of(line.begin(), line.end(), [](QChar c) {
-                                 return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F;
-                             });
-        const QString text = line.normalized(QString::NormalizationForm_C);
-        const std::vector<QStringView> characters = german::characters(text);
-        const bool letter = std::any_of(characters.begin(), characters.end(),
-                                        [](QStringView c) { return german::isBoardLetter(c); });
-        if (control || !letter || characters.size() > std::size_t{ListFile::maxWordCharacters}) {
-            ++plain.skipped;
-        } else if (plain.words.size() == std::size_t{ListFile::maxWords}) {
-            plain.moreThanMaxWords = true;
-            break;
-        } else {
-            plain.words.push_back(text);
-        }
-    }
-    return plain;
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+void checkWord(const QString &word)
+{
+    if (word.isEmpty())
+        fail("an empty word");
+    if (word != word.normalized(QString::NormalizationForm_C))
+        fail("a word not in NFC", word);
+    if (std::any_of(word.begin(), word.end(), isControl))
+        fail("a word with a control character", word);
+    // A line holds at most 1280 code units, which NFC makes at most three
+    // times as many.
+    if (word.size() > 3 * 1280)
+        fail("a word longer than a line may be", word);
+    if (german::characters(word).size() > 80)
+        fail("a word of more than 80 characters", word);
+    const std::vector<QStringView> characters = german::characters(word);
+    if (std::none_of(characters.begin(), characters.end(),
+                     [](QStringView c) { return german::isBoardLetter(c); }))
+        fail("a word without a board letter", word);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const std::size_t piece = 1 + data[0] % 64;
-    const char *bytes = reinterpret_cast<const char *>(data + 1);
-    const auto length = static_cast<qsizetype>(size - 1);
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const ListFileContent content = readListText(bytes);
+    if (!content.ok())
+        fail("bytes in memory read as a failure");
+    for (const QString &word : content.words)
+        checkWord(word);
+    if (content.words.size() > 32767)
+        fail("more words than a list holds");
 
-    ListFileParser whole;
-    whole.feed(bytes, length);
-    const ListFileContent expected = whole.finish();
-
-    ListFileParser pieces;
-    for (qsizetype at = 0; at < length; at += static_cast<qsizetype>(piece)) {
-        if (!pieces.feed(bytes + at,
-                         std::min<qsizetype>(static_cast<qsizetype>(piece), length - at)))
-            break;
-    }
-    const ListFileContent content = pieces.finish();
-
-    if (content.words != expected.words || content.overlongLines != expected.overlongLines
-        || content.wordlessLines != expected.wordlessLines
-        || content.moreThanMaxWords != expected.moreThanMaxWords) {
-        std::fprintf(stderr, "pieces of %zu bytes change the result\n", piece);
-        std::abort();
-    }
-    const Plain plain = readPlainly(QByteArray(bytes, length));
-    if (content.words != plain.words) {
-        std::fprintf(stderr, "%zu words, read plainly %zu\n", content.words.size(),
-                     plain.words.size());
-        std::abort();
-    }
-    if (content.moreThanMaxWords != plain.moreThanMaxWords
-        || (!plain.moreThanMaxWords && content.skippedLines() != plain.skipped)) {
-        std::fprintf(stderr, "%d lines skipped, read plainly %d\n", content.skippedLines(),
-                     plain.skipped);
+    const LineCount count = countLines(bytes);
+    const auto judged =
+        static_cast<qsizetype>(content.words.size()) + content.skippedLines() + count.empty;
+    // A full list stops the reading at the first word beyond it.
+    if (content.moreThanMaxWords ? judged >= count.lines : judged != count.lines) {
+        std::fprintf(stderr, "%zu words, %d skipped and %lld empty of %lld lines\n",
+                     content.words.size(), content.skippedLines(),
+                     static_cast<long long>(count.empty), static_cast<long long>(count.lines));
         std::abort();
     }
     return 0;

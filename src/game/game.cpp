@@ -137,14 +137,18 @@ void Game::setUpGame()
         m_board.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
 
     // A character that is no board letter cannot be guessed, so it is shown
-    // open from the start; otherwise such a word could never be won.
+    // open from the start; otherwise such a word could never be won. A
+    // hidden letter keeps its invisible format characters after its mark,
+    // so that each character takes as many code units masked as open.
     m_maskedWord.clear();
     for (const QStringView c : german::characters(m_currentWord)) {
         m_maskedWord.append(QLatin1Char(' '));
-        if (german::isBoardLetter(c))
+        if (german::isBoardLetter(c)) {
             m_maskedWord.append(kHiddenMark);
-        else
+            m_maskedWord.append(german::formatCharactersOf(c));
+        } else {
             m_maskedWord.append(c);
+        }
     }
 
     // The gallows figure, then the win figure: the drawing area is empty.
@@ -227,7 +231,8 @@ void Game::drawWord()
 std::vector<Game::WordCharacter> Game::wordCharacters() const
 {
     // Each character of the word stands in the masked word after a blank, as
-    // itself or, a board letter only, as the one-unit hidden mark; so every
+    // itself or, a board letter only, as the hidden mark and the letter's
+    // format characters, as long as the letter with them; so every
     // character before it takes its own length plus one there.
     const std::vector<QStringView> characters = german::characters(m_currentWord);
     std::vector<WordCharacter> result;
@@ -256,7 +261,7 @@ Game::Uncovering Game::uncover(QChar letter)
     bool hiddenLeft = false;
     for (const WordCharacter &c : wordCharacters()) {
         if (german::isLetterIgnoringCase(c.text, letter)) {
-            m_maskedWord[c.maskedAt] = c.text.front();
+            m_maskedWord.replace(c.maskedAt, c.text.size(), c.text.data(), c.text.size());
             hit = true;
         } else {
             hiddenLeft = hiddenLeft || c.hidden;

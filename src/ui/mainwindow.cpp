@@ -147,14 +147,23 @@ void MainWindow::buildDrawnElements()
             DrawnCanvas::Label label;
             label.box = toPixels(design.box);
             if (design.wordRoom) {
-                // The label takes its whole room; its background is the
-                // window's, so a short word looks as in the designed box.
-                label.box = toPixels(design.wordRoom->room);
-                m_wordFields[static_cast<std::size_t>(*design.label)] =
-                    WordFieldSizes{toPixels(design.box).size(), label.box.size(),
-                                   pointsToPixels(design.fontPoints),
-                                   pointsToPixels(design.wordRoom->longWordPoints),
-                                   pointsToPixels(kSmallestWordFontPoints)};
+                // The label takes its whole room, the room at the smallest
+                // size too; its background is the window's, so a short
+                // word looks as in the designed box.
+                const WordRoom &room = *design.wordRoom;
+                label.box = toPixels(room.roomAtTheSmallestSize);
+                const WordFieldSizes sizes{toPixels(design.box).size(),
+                                           toPixels(room.room).size(),
+                                           pointsToPixels(design.fontPoints),
+                                           pointsToPixels(room.longWordPoints),
+                                           pointsToPixels(kSmallestWordFontPoints),
+                                           room.breaksWithinWords};
+                label.wrap = wordWrapFlag(sizes);
+                // The masked word's gaps stay in the word's order, whatever
+                // its letters' writing directions; the solution is the word
+                // as it is written.
+                label.isolatesCharacters = *design.label == Label::MaskedWord;
+                m_wordFields[static_cast<std::size_t>(*design.label)] = sizes;
             }
             label.background = toColour(*design.colour);
             label.textColour = toColour(*design.outline);
@@ -432,7 +441,9 @@ void MainWindow::fitWordLabels()
     if (word != m_maskedWordFittedFor) {
         m_maskedWordFittedFor = word;
         const WordFieldSizes &sizes = m_wordFields[static_cast<std::size_t>(Label::MaskedWord)];
-        fitWordLabel(Label::MaskedWord, {widestMaskedWord(word, sizes.designPixels, m_canvas)});
+        fitWordLabel(
+            Label::MaskedWord,
+            {withIsolatedCharacters(widestMaskedWord(word, sizes.designPixels, m_canvas))});
     }
     const QString &solution = game.solution();
     if (!solution.isEmpty() && solution != m_solutionFittedFor) {

@@ -128,11 +128,20 @@ constexpr TwipsRect kSolutionBox{1920, 3720, 3015, 375};
 // above it, the freed figure's legs lie in front of it.
 constexpr TwipsRect kSolutionRoom =
     grownTo(kSolutionBox, rightOf(kLetterBoard), bottomOf(kSolutionBox));
+// At the smallest size, as many lines as reach down to the board, each
+// filled before the next begins: the longest word a list may hold takes
+// three of them.
+constexpr TwipsRect kSolutionRoomAtTheSmallestSize =
+    grownTo(kSolutionBox, rightOf(kLetterBoard), kLetterBoard.top);
 
 struct WordRoom
 {
     TwipsRect room;
     double longWordPoints; // the first size tried in the room
+    // Where the word may go at the smallest size, and whether a line may
+    // end within a word there (a word without blanks fills more than one).
+    TwipsRect roomAtTheSmallestSize = room;
+    bool breaksWithinWords = false;
 };
 
 enum class Kind { Label, Rectangle, Circle, Line };
@@ -206,10 +215,10 @@ constexpr std::array<DrawnElementDesign, 32> kDrawnElements = {{
     line("Linie5", E::HangedRightLeg, {2520, 2760}, {2760, 3480}, kDarkBlue, 6), // the hanged right leg (miss 10)
     shape("Figur4", E::HangedHead, Kind::Circle, {2160, 1800, 495, 375}, kSkin, kWindowTextColour), // the hanged head (miss 5)
     wordLabel("Bezeichnung1", Label::MaskedWord, kMaskedWordBox, kMaskedWordFontPoints,
-              {kMaskedWordRoom, kLongMaskedWordFontPoints}), // the masked word field
+              {kMaskedWordRoom, kLongMaskedWordFontPoints, kMaskedWordRoom}), // the masked word field
     line("Linie6", E::Brace, {1920, 1320}, {1080, 2400}, kReddishBrown, 10), // the brace (miss 3)
     wordLabel("Bezeichnung2", Label::Solution, kSolutionBox, kSolutionFontPoints,
-              {kSolutionRoom, kSolutionFontPoints}), // the solution field
+              {kSolutionRoom, kSolutionFontPoints, kSolutionRoomAtTheSmallestSize, true}), // the solution field
     shape("Figur1", E::Cover, Kind::Rectangle, {1800, 1800, 1215, 1815}, kBackground, std::nullopt), // the cover over the hanged figure (win)
     shape("Figur7", E::FreedBody, Kind::Rectangle, {2280, 3000, 255, 615}, kRed, kRed), // the freed body (win)
     line("Linie7", E::FreedLeftArm, {2400, 3240}, {1920, 2640}, kRed, 4), // the freed raised left arm (win)

@@ -7,14 +7,15 @@
 
 namespace {
 
-bool fits(const QStringList &samples, int pixels, QSize space, QPaintDevice *device)
+bool fits(const QStringList &samples, int pixels, QSize space, Qt::TextFlag wrap,
+          QPaintDevice *device)
 {
     const QFontMetricsF metrics(designFontAtPixels(pixels), device);
     // As high as the text wants: only whether it ends within the space counts.
     const QRectF unbounded(0, 0, space.width(), 1e6);
     for (const QString &sample : samples) {
-        const QRectF used = metrics.boundingRect(
-            unbounded, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sample);
+        const QRectF used =
+            metrics.boundingRect(unbounded, int(Qt::AlignLeft | Qt::AlignTop) | wrap, sample);
         if (used.width() > space.width() || used.height() > space.height())
             return false;
     }
@@ -23,12 +24,18 @@ bool fits(const QStringList &samples, int pixels, QSize space, QPaintDevice *dev
 
 } // namespace
 
+Qt::TextFlag wordWrapFlag(const WordFieldSizes &field)
+{
+    return field.breaksWithinWords ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
 int fittingPixelSize(const WordFieldSizes &field, const QStringList &samples, QPaintDevice *device)
 {
-    if (fits(samples, field.designPixels, field.box, device))
+    const Qt::TextFlag wrap = wordWrapFlag(field);
+    if (fits(samples, field.designPixels, field.box, wrap, device))
         return field.designPixels;
     for (int pixels = field.longWordPixels; pixels > field.smallestPixels; --pixels) {
-        if (fits(samples, pixels, field.room, device))
+        if (fits(samples, pixels, field.room, wrap, device))
             return pixels;
     }
     return field.smallestPixels;

@@ -7,10 +7,11 @@
 class QPaintDevice;
 
 // How a label that shows the word sizes it. A word that fits the label's
-// box at the designed size is drawn so; a longer one
-// takes the room around the box, at the largest size from the long-word
-// size down that holds it, and never below the smallest size, where what
-// still does not fit is cut off.
+// box at the designed size is drawn so; a longer one takes the room around
+// the box, at the largest size from the long-word size down that holds it,
+// and else the smallest size, where the label may have more room still
+// (and lines may end within a word, if the label says so). What does not
+// fit even there is cut off.
 struct WordFieldSizes
 {
     QSize box;
@@ -18,11 +19,16 @@ struct WordFieldSizes
     int designPixels = 0;
     int longWordPixels = 0;
     int smallestPixels = 0;
+    bool breaksWithinWords = false;
 };
+
+// How a label that shows the word lays out its lines: wrapped at blanks,
+// or wherever a line is full.
+Qt::TextFlag wordWrapFlag(const WordFieldSizes &field);
 
 // The size, in pixels of the design face, at which every sample fits,
 // laid out as a label paints its text (from the top-left corner, wrapped
-// at blanks). The samples are the widest forms the text takes.
+// as wordWrapFlag says). The samples are the widest forms the text takes.
 int fittingPixelSize(const WordFieldSizes &field, const QStringList &samples, QPaintDevice *device);
 
 // The masked word of a word at its widest: each character's pair holds

@@ -3,25 +3,28 @@
 #include "words/wordlist.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
-// Reading a word-list file: one word per line, a line ends at CR LF, CR or
-// LF, empty lines are skipped. A file that starts with a UTF-16 byte-order
-// mark is UTF-16; otherwise each line is UTF-8 or Windows-1252 on its own
-// (see listfiledecoder.h), and a UTF-8 mark at the start is dropped. Every
-// word is normalised to NFC. A line that holds no board letter, or a
-// control character, is no word and is skipped, as is a line of more than
-// maxWordCharacters characters (as a player sees them: grapheme clusters).
+// Reading a word-list file, in these steps:
+//
+// 1. Decode: a file that starts with a UTF-16 byte-order mark is UTF-16;
+//    otherwise each line is UTF-8 or Windows-1252 on its own (see
+//    listfiledecoder.h), and a UTF-8 mark at the start is dropped.
+// 2. Split into lines at CR LF, CR or LF; empty lines are left out.
+// 3. Judge each line: one of more than maxLineUnits code units is
+//    over-long whatever it holds; one with a control character, or with a
+//    run of more than maxMarksInARow combining marks, is no word.
+// 4. Normalise the line to NFC.
+// 5. Split it into characters as a player sees them (grapheme clusters):
+//    more than maxWordCharacters is over-long, none that is a board letter
+//    makes no word; else the line is a word.
 //
 // Only regular files of at most maxFileBytes are read; the reading never
-// blocks on a FIFO or device, always closes the file, and its time and
-// memory stay bounded whatever the file holds.
+// blocks on a FIFO or device and always closes the file. At most maxWords
+// words are kept.
 struct ListFileContent
 {
     enum class Status {
@@ -46,11 +49,22 @@ struct ListFileContent
 namespace ListFile {
 // A file gives at most as many words as the word list holds.
 constexpr int maxWords = WordList::maxEntries;
-constexpr int maxWordCharacters = 1000;
+// As many characters as the window shows whole, masked and as the
+// solution, at the smallest size it draws a word: even 80 of the widest
+// letters. The longest German words in real use are shorter.
+constexpr int maxWordCharacters = 80;
+// Sixteen code units per character, far more than a letter with its
+// accents or an emoji takes; it keeps normalising a line quick, which
+// takes time growing with the square of a line's length at worst.
+constexpr qsizetype maxLineUnits = qsizetype{maxWordCharacters} * 16;
+// Unicode's limit for text that is safe to normalise in pieces (its
+// "stream-safe" form): no writing puts more marks on one letter, and
+// normalising a longer run of marks takes time growing with its square.
+constexpr int maxMarksInARow = 30;
 // Far above any real list (a full list of maxWords words of a dozen
 // letters takes some 400 KB, in UTF-16 twice that), and small enough that
 // a file of any kind below it reads in a moment.
-constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+constexpr qint64 maxFileBytes = 2 * 1024 * 1024;
 constexpr qint64 maxFileMebibytes = maxFileBytes / (1024 * 1024);
 } // namespace ListFile
 
@@ -59,58 +73,5 @@ ListFileContent readListFile(const QString &path);
 // that is not valid UTF-8.
 ListFileContent readListFileAt(const QByteArray &nativePath);
 
-// The encoding-aware line splitter behind readListFile, for data already in
-// memory. Feed the bytes in pieces of any size, then finish().
-class ListFileParser
-{
-public:
-    // Returns false once maxWords words are kept and a further word was
-    // seen: the rest of the input need not be read.
-    bool feed(const char *data, qsizetype size);
-    ListFileContent finish();
-
-private:
-    enum class Encoding { Undecided, EightBit, Utf16LittleEndian, Utf16BigEndian };
-
-    void decideEncoding(bool atEnd);
-    void feedBytes(const char *p, const char *end);
-    template <typename Unit>
-    void splitLines(const Unit *p, const Unit *end, std::basic_string<Unit> &line);
-    template <typename Unit>
-    void endLine(std::basic_string<Unit> &line);
-    // Each non-empty line becomes a word or is counted as skipped.
-    void judgeLine(std::string_view line);
-    void judgeDecoded(std::string_view line, unsigned classes);
-    void judgeLine(std::u16string_view line);
-    template <typename MakeText>
-    void judgeCounted(std::size_t characters, bool boardLetter, MakeText makeText);
-    // True when the code points decide the line without NFC: over-long
-    // for sure, or without a board letter that could stand alone.
-    bool settledWithoutNfc(std::u32string_view codePoints);
-    void judgeText(QString text);
-    void take(QString word);
-
-    Encoding m_encoding = Encoding::Undecided;
-    std::string m_head; // the first bytes, until they tell the encoding
-
-    // The line being read when it runs on beyond a piece, up to a bound; a
-    // longer one is only scanned to its end. Which buffer holds it depends
-    // on the encoding.
-    std::string m_line;
-    std::u16string m_units;
-    std::u16string m_pieceUnits; // a UTF-16 piece as code units
-    std::u32string m_codePoints; // the line being judged, when it needs them
-    // Whether a code point joins a board letter next to it, as the grapheme
-    // rules answered when it was first met there: a byte per code point, in
-    // blocks made as they are needed.
-    std::vector<std::unique_ptr<std::uint8_t[]>> m_letterNeighbours;
-    bool m_lineTooLong = false;
-    bool m_afterCarriageReturn = false;
-    bool m_hasOddByte = false; // UTF-16: the first byte of a unit not yet complete
-    char m_oddByte = 0;
-
-    bool m_full = false;
-    std::vector<QString> m_words;
-    int m_overlong = 0;
-    int m_wordless = 0;
-};
+// The same steps on a file's bytes already in memory.
+ListFileContent readListText(QByteArrayView bytes);

@@ -16,31 +16,6 @@ char16_t folded(char16_t c)
     return QChar(c).toCaseFolded().unicode();
 }
 
-// The first eight characters of an entry, folded, as two numbers that
-// compare as the characters do. An entry shorter than that is filled with
-// zeros, so that it comes first as a shorter entry does; entries whose keys
-// are equal are put in order by their whole texts.
-struct SortKey
-{
-    static constexpr int kPerHalf = 4;
-    std::uint64_t first = 0;
-    std::uint64_t second = 0;
-    std::size_t entry = 0;
-};
-
-SortKey sortKey(const QString &text, std::size_t entry)
-{
-    SortKey key;
-    key.entry = entry;
-    const int n = static_cast<int>(std::min<qsizetype>(text.size(), 2 * SortKey::kPerHalf));
-    for (int i = 0; i < n; ++i) {
-        std::uint64_t &half = i < SortKey::kPerHalf ? key.first : key.second;
-        const int shift = 16 * (SortKey::kPerHalf - 1 - i % SortKey::kPerHalf);
-        half |= std::uint64_t{folded(text[i].unicode())} << shift;
-    }
-    return key;
-}
-
 } // namespace
 
 bool WordList::alphabeticallyBefore(const QString &a, const QString &b)
@@ -78,23 +53,8 @@ void WordList::assign(std::vector<QString> words)
 {
     if (words.size() > static_cast<std::size_t>(maxEntries))
         words.resize(maxEntries);
-    // Sorted by keys first: most comparisons are settled by two numbers,
-    // not by folding the characters of two texts again and again.
-    std::vector<SortKey> keys;
-    keys.reserve(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i)
-        keys.push_back(sortKey(words[i], i));
-    std::stable_sort(keys.begin(), keys.end(), [&words](const SortKey &a, const SortKey &b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        if (a.second != b.second)
-            return a.second < b.second;
-        return alphabeticallyBefore(words[a.entry], words[b.entry]);
-    });
-    m_texts.clear();
-    m_texts.reserve(keys.size());
-    for (const SortKey &key : keys)
-        m_texts.push_back(std::move(words[key.entry]));
+    std::stable_sort(words.begin(), words.end(), alphabeticallyBefore);
+    m_texts = std::move(words);
     m_marks.assign(m_texts.size(), 0);
 }
 

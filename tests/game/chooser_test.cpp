@@ -236,11 +236,11 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
          "enthält keine Wörter"},
         {"line ends only", [&](const TempFolder &f, const QString &p) { f.write(p, spaceOnly); },
          "enthält keine Wörter"},
-        {"one line of 15 MB",
+        {"one line of 2 MiB",
          [](const TempFolder &f, const QString &p) {
              QFile file(f.path(p));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
+             ASSERT_TRUE(file.resize(2LL * 1024 * 1024));
          },
          "enthält keine Wörter"},
     };
@@ -379,7 +379,7 @@ TEST_F(Chooser, AFileOfAnUndecodableNameIsNamedAsShownWhenItFails)
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{
                   box(QStringLiteral("Datei 'Leer\uFFFD.TXT' enthält keine Wörter.\r1 Zeile(n) "
-                                     "mit mehr als 1000 Zeichen oder ohne Wort wurden "
+                                     "mit mehr als 80 Zeichen oder ohne Wort wurden "
                                      "übersprungen.\rDie bisherige Wörterliste bleibt erhalten!\r"),
                       QStringLiteral("Ladefehler"))}));
 }

@@ -92,3 +92,55 @@ TEST_F(Graphemes, ALetterWithAnAccentIsNoHitForItsPlainLetter)
     guess("X");
     EXPECT_EQ(game->wonTally(), 1);
 }
+
+// An invisible format character never takes a letter off the board: the
+// letter is guessed with its key and shown in its place, the format
+// character goes with it unseen, masked and open.
+TEST_F(Graphemes, AnInvisibleFormatCharacterLeavesItsLetterOnTheBoard)
+{
+    const struct
+    {
+        const char *name;
+        const char16_t *word;
+        const char16_t *masked;
+        const char *guesses;
+        const char16_t *after;
+    } cases[] = {
+        {"a zero width non-joiner after a letter", u"Auf\u200Clage", u" _ _ _\u200C _ _ _ _", "F",
+         u" _ _ f\u200C _ _ _ _"},
+        {"a zero width joiner", u"B\u200Dus", u" _\u200D _ _", "B", u" B\u200D _ _"},
+        {"a text variation selector", u"O\uFE0Eh", u" _\uFE0E _", "O", u" O\uFE0E _"},
+        {"an emoji variation selector", u"aus\uFE0F", u" _ _ _\uFE0F", "SU", u" _ u s\uFE0F"},
+        {"a variation selector beyond the basic plane", u"Ei\U000E0100", u" _ _\U000E0100", "I",
+         u" _ i\U000E0100"},
+        {"a soft hyphen", u"Donau\u00ADdampf", u" _ _ _ _ _\u00AD _ _ _ _ _", "UA",
+         u" _ _ _ a u\u00AD _ a _ _ _"},
+        {"a word joiner before the first letter", u"\u2060Tor", u" _\u2060 _ _", "T",
+         u" \u2060T _ _"},
+        {"several after one letter", u"ab\u200C\u200D\uFE0F", u" _ _\u200C\u200D\uFE0F", "B",
+         u" _ b\u200C\u200D\uFE0F"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString word = QStringView(c.word).toString();
+        start({word});
+        ASSERT_EQ(game->currentWord(), word);
+        EXPECT_EQ(game->maskedWord(), QStringView(c.masked).toString());
+        guess(QString::fromLatin1(c.guesses));
+        EXPECT_EQ(game->missCount(), 0);
+        EXPECT_EQ(game->maskedWord(), QStringView(c.after).toString());
+    }
+
+    // Won letter by letter; lost, the solution is the word as it was read.
+    start({QStringLiteral("Auf\u200Clage")});
+    guess("AUFLGE");
+    EXPECT_EQ(game->wonTally(), 1);
+    EXPECT_EQ(game->missCount(), 0);
+    messages.onShow = [this](const FakeMessageBox::Shown &shown) {
+        if (shown.prompt == QStringLiteral("Du hast verloren!\r")) {
+            EXPECT_EQ(game->solution(), QStringLiteral("Auf\u200Clage"));
+        }
+    };
+    guess("BCDHIJKMNO");
+    EXPECT_EQ(game->lostTally(), 1);
+}

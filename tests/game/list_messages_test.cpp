@@ -34,7 +34,7 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
     const QString wordless =
         QStringLiteral("Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r");
     const QString tooLarge =
-        QStringLiteral("Datei 'ZARMEK.TXT' ist größer als 16 MiB.\rVerwende Standardwörter!\r");
+        QStringLiteral("Datei 'ZARMEK.TXT' ist größer als 2 MiB.\rVerwende Standardwörter!\r");
     const struct
     {
         const char *name;
@@ -44,16 +44,16 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
     } cases[] = {
         {"some lines skipped",
          [](const TempFolder &f) {
-             f.write("ZARMEK.TXT", "Haus\r\n123\r\n" + QByteArray(1001, 'x') + "\r\nMaus\r\n");
+             f.write("ZARMEK.TXT", "Haus\r\n123\r\n" + QByteArray(81, 'x') + "\r\nMaus\r\n");
          },
-         box(QStringLiteral("2 Zeile(n) mit mehr als 1000 Zeichen oder ohne Wort wurden "
+         box(QStringLiteral("2 Zeile(n) mit mehr als 80 Zeichen oder ohne Wort wurden "
                             "übersprungen.\r"),
              QStringLiteral("Wörterliste")),
          2},
         {"every line skipped", [](const TempFolder &f) { f.write("ZARMEK.TXT", "1\r\n- -\r\n"); },
          box(wordless, QStringLiteral("Ladefehler")), 10},
-        {"larger than 16 MiB",
-         [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 16 * kMiB + 1); },
+        {"larger than 2 MiB",
+         [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 2 * kMiB + 1); },
          box(tooLarge, QStringLiteral("Ladefehler")), 10},
         {"8 GB", [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 8192 * kMiB); },
          box(tooLarge, QStringLiteral("Ladefehler")), 10},
@@ -104,13 +104,13 @@ protected:
     QString masked;
 };
 
-TEST_F(ChooserMessages, AFileAbove16MiBIsRefusedByItsSize)
+TEST_F(ChooserMessages, AFileAbove2MiBIsRefusedByItsSize)
 {
     startWithFile(QStringLiteral("GROSS.TXT"),
-                  [](const QString &path) { writeSparse(path, 16 * kMiB + 1); });
+                  [](const QString &path) { writeSparse(path, 2 * kMiB + 1); });
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{
-                  box(QStringLiteral("Datei 'GROSS.TXT' ist größer als 16 MiB.\rDie bisherige "
+                  box(QStringLiteral("Datei 'GROSS.TXT' ist größer als 2 MiB.\rDie bisherige "
                                      "Wörterliste bleibt erhalten!\r"),
                       QStringLiteral("Ladefehler"))}));
     expectNothingChanged();
@@ -121,12 +121,12 @@ TEST_F(ChooserMessages, AFileOfSkippedLinesHoldsNoWordsAndSaysHowManyWereSkipped
     startWithFile(QStringLiteral("ZAHLEN.TXT"), [](const QString &path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("1\r\n2\r\n\r\n" + QByteArray(2000, 'y') + "\r\n");
+        file.write("1\r\n2\r\n\r\n" + QByteArray(81, 'y') + "\r\n");
     });
     EXPECT_EQ(messages.shown,
               (std::vector<FakeMessageBox::Shown>{box(
                   QStringLiteral("Datei 'ZAHLEN.TXT' enthält keine Wörter.\r3 Zeile(n) mit mehr "
-                                 "als 1000 Zeichen oder ohne Wort wurden übersprungen.\rDie "
+                                 "als 80 Zeichen oder ohne Wort wurden übersprungen.\rDie "
                                  "bisherige Wörterliste bleibt erhalten!\r"),
                   QStringLiteral("Ladefehler"))}));
     expectNothingChanged();

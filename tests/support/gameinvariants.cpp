@@ -33,8 +33,9 @@ std::string gameInvariantViolation(const Game &g)
     const QString &masked = g.maskedWord();
     if (word.isEmpty())
         return "no word";
-    // A blank, then the hidden mark or the character, for each character as
-    // a player sees it (a grapheme cluster).
+    // A blank, then the character, or while hidden the mark in place of its
+    // letter, followed by what else it holds (its invisible format
+    // characters), for each character as a player sees it.
     QString expectedOpen;
     bool hidden = false;
     bool guessable = false;
@@ -45,7 +46,13 @@ std::string gameInvariantViolation(const Game &g)
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const bool letter = german::isBoardLetter(characters[i]);
         expectedOpen += QLatin1Char(' ');
-        expectedOpen += shown[i].hidden ? QStringView(u"_") : characters[i];
+        if (shown[i].hidden) {
+            QString rest = characters[i].toString();
+            rest.remove(rest.indexOf(german::boardLetterOf(characters[i])), 1);
+            expectedOpen += QLatin1Char('_') + rest;
+        } else {
+            expectedOpen += characters[i];
+        }
         if (shown[i].hidden && !letter)
             return "character " + std::to_string(i) + " is hidden but no board letter";
         hidden = hidden || shown[i].hidden;

@@ -3,7 +3,10 @@
 // offscreen renders from the ink alone.
 #include "uitestsupport.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -20,13 +23,13 @@ struct Area
 
 // Where a word may be drawn: the designed boxes grown into the empty
 // background, the masked word field down to the gallows' beam and post
-// (y 1200), the solution field to the right edge of the board (x 6855).
+// (y 1200), the solution field to the right edge of the board (x 6855)
+// and, at the smallest size, down to the board (y 4320).
 constexpr Area kMaskedWordArea{960, 240, 6855, 1200};
-constexpr Area kSolutionArea{1920, 3720, 6855, 4095};
+constexpr Area kSolutionArea{1920, 3720, 6855, 4320};
 // The empty background around them, while nothing of the drawing is shown.
 constexpr Area kAroundTheWords[] = {
-    {735, 0, 7005, 240}, {6855, 240, 7005, 1200}, {735, 1200, 7005, 4320}};
-
+    {735, 0, 7005, 240}, {6855, 240, 7005, 1200}, {735, 1200, 7005, 3720}, {735, 3720, 1920, 4320}};
 QRect devicePixels(const QImage &image, const Area &a)
 {
     const qreal ratio = image.devicePixelRatio();
@@ -133,26 +136,76 @@ void expectMaskedWordSeenWhole(const QImage &image, qsizetype characters, int li
         << what << ": a line cut at the bottom";
 }
 
+QFont face(int pixels)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+qsizetype inkPixels(const QImage &image, const Area &a)
+{
+    const QRect r = devicePixels(image, a);
+    qsizetype count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += isInk(image, x, y);
+    }
+    return count;
+}
+
+// What a word shows drawn alone at a size of the face, as wide as the
+// solution's area and as high as it needs, wrapped wherever a line is full.
+struct Alone
+{
+    SeenText seen;
+    qsizetype ink = 0;
+};
+
+Alone drawnAlone(const QString &word, int pixels, qreal ratio)
+{
+    const int width = (kSolutionArea.right - kSolutionArea.left) / 15;
+    constexpr int kHeight = 200;
+    QImage image(qRound(width * ratio), qRound(kHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Colours::background);
+    {
+        QPainter painter(&image);
+        painter.setFont(face(pixels));
+        painter.setPen(Colours::black);
+        painter.drawText(QRectF(0, 0, width, kHeight), Qt::TextWrapAnywhere, word);
+    }
+    const Area all{0, 0, width * 15, kHeight * 15};
+    return {seenIn(image, all), inkPixels(image, all)};
+}
+
 // The solution's letters stand close, so they are not told apart: its
-// ink must be as wide and as high as the whole word's at some size of the
-// face, on one line, clear of the area's right and bottom edges.
-void expectSolutionSeenWhole(const QImage &image, const QString &word)
+// ink must be that of the whole word drawn alone at some size of the face
+// (on one line, or at the smallest size wrapped where the area's width
+// ends), as wide, as high and as much of it, clear of the area's right and
+// bottom edges.
+void expectSolutionSeenWhole(const QImage &image, const QString &word, int lines)
 {
     const SeenText seen = seenIn(image, kSolutionArea);
     const QRect area = devicePixels(image, kSolutionArea);
-    EXPECT_EQ(seen.lines, 1) << word;
+    if (lines > 0) {
+        EXPECT_EQ(seen.lines, lines) << word;
+    }
     EXPECT_LT(seen.ink.right(), area.right()) << word << ": cut at the right";
     EXPECT_LT(seen.ink.bottom(), area.bottom()) << word << ": cut at the bottom";
-    const QSizeF ink = QSizeF(seen.ink.size()) / image.devicePixelRatio();
+    const qreal ratio = image.devicePixelRatio();
+    const qsizetype ink = inkPixels(image, kSolutionArea);
     bool whole = false;
     for (int pixels = 8; pixels <= 24 && !whole; ++pixels) {
-        QFont face(QStringLiteral("Liberation Sans"));
-        face.setPixelSize(pixels);
-        face.setBold(true);
-        const QRectF tight = QFontMetricsF(face).tightBoundingRect(word);
-        whole = qAbs(tight.width() - ink.width()) <= 2 && qAbs(tight.height() - ink.height()) <= 2;
+        const Alone alone = drawnAlone(word, pixels, ratio);
+        whole = alone.seen.lines == seen.lines
+            && qAbs(alone.seen.ink.width() - seen.ink.width()) <= 2 * ratio
+            && qAbs(alone.seen.ink.height() - seen.ink.height()) <= 2 * ratio
+            && qAbs(alone.ink - ink) * 50 <= alone.ink;
     }
-    EXPECT_TRUE(whole) << word << ": the ink is " << ink.width() << " x " << ink.height();
+    EXPECT_TRUE(whole) << word << ": the ink is " << seen.ink.width() << " x " << seen.ink.height()
+                       << " on " << seen.lines << " lines, " << ink << " pixels";
 }
 
 void expectNoInkAround(const QImage &image, const QString &what)
@@ -171,13 +224,12 @@ QChar boardLetter(QChar c)
 // still "_".
 QString lettersWidestFirst(const QString &word)
 {
-    QFont face(QStringLiteral("Liberation Sans"));
-    face.setPixelSize(24);
-    face.setBold(true);
-    const QFontMetricsF metrics(face);
+    const QFontMetricsF metrics(face(24));
     QString letters;
     for (const QChar c : word) {
-        if (!letters.contains(boardLetter(c)))
+        const bool onTheBoard =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß").contains(boardLetter(c));
+        if (onTheBoard && !letters.contains(boardLetter(c)))
             letters.append(boardLetter(c));
     }
     std::stable_sort(letters.begin(), letters.end(), [&](QChar a, QChar b) {
@@ -231,32 +283,52 @@ Underscores underscoresIn(const QImage &image)
 
 struct LongWord
 {
+    const char *name;
     const char16_t *word;
-    int maskedLines; // at most; 0 for as many as the word takes
+    int characters;
+    int maskedLines;   // at most; 0 for as many as the word takes
+    int solutionLines; // 0 for as many as the word drawn alone takes
 };
 
+// The longest word a list may hold, 80 characters, of the widest letters:
+// the masked word takes three lines at the smallest size, the solution
+// too, broken where each line is full.
+constexpr char16_t k80W[] =
+    u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+static_assert(std::size(k80W) == 81);
+// Wide letters of the board, an umlaut and an emoji by turns.
+constexpr char16_t k80Mixed[] =
+    u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408"
+    u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408"
+    u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408";
+static_assert(std::size(k80Mixed) == 101); // 80 characters, the cats of two code units
+
 // The ten built-in words each on one line, one of 36 characters on two,
-// and longer ones at whatever size they take; the last fills two lines
-// masked, and would need a third once its wide letters are open.
+// and longer ones at whatever size they take; 44 characters fill two
+// lines masked, and would need a third once their wide letters are open.
 constexpr LongWord kWords[] = {
-    {u"Riviridovov", 1},
-    {u"Lesebuch", 1},
-    {u"Schreibfüller", 1},
-    {u"Klassenarbeit", 1},
-    {u"Sommerferien", 1},
-    {u"Schellfischflosse", 1},
-    {u"Sauerkirschsaft", 1},
-    {u"Autorennbahn", 1},
-    {u"Donaudampfschifffahrt", 1},
-    {u"Fantasie", 1},
-    {u"Kraftfahrzeughaftpflichtversicherung", 2},
-    {u"Donaudampfschifffahrtsgesellschaftskapitän", 0},
-    {u"Donaudampfschifffahrtsgesellschaftskapitänin", 0},
+    {"Riviridovov", u"Riviridovov", 11, 1, 1},
+    {"Lesebuch", u"Lesebuch", 8, 1, 1},
+    {"Schreibfueller", u"Schreibfüller", 13, 1, 1},
+    {"Klassenarbeit", u"Klassenarbeit", 13, 1, 1},
+    {"Sommerferien", u"Sommerferien", 12, 1, 1},
+    {"Schellfischflosse", u"Schellfischflosse", 17, 1, 1},
+    {"Sauerkirschsaft", u"Sauerkirschsaft", 15, 1, 1},
+    {"Autorennbahn", u"Autorennbahn", 12, 1, 1},
+    {"Donaudampfschifffahrt", u"Donaudampfschifffahrt", 21, 1, 1},
+    {"Fantasie", u"Fantasie", 8, 1, 1},
+    {"Kraftfahrzeughaftpflichtversicherung", u"Kraftfahrzeughaftpflichtversicherung", 36, 2, 1},
+    {"Donaudampfschifffahrtsgesellschaftskapitaen", u"Donaudampfschifffahrtsgesellschaftskapitän",
+     42, 0, 1},
+    {"Donaudampfschifffahrtsgesellschaftskapitaenin",
+     u"Donaudampfschifffahrtsgesellschaftskapitänin", 44, 0, 1},
+    {"EightyW", k80W, 80, 0, 3},
+    {"EightyWideLettersAndEmoji", k80Mixed, 80, 0, 0},
 };
 
 void PrintTo(const LongWord &row, std::ostream *os)
 {
-    *os << QString::fromUtf16(row.word).toStdString();
+    *os << row.name;
 }
 
 class LongWords : public WindowTest, public ::testing::WithParamInterface<LongWord>
@@ -267,11 +339,12 @@ class LongWords : public WindowTest, public ::testing::WithParamInterface<LongWo
 TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
 {
     const QString word = QString::fromUtf16(GetParam().word);
+    const int characters = GetParam().characters;
     const int lines = GetParam().maskedLines;
     open({word});
 
     QImage image = render();
-    expectMaskedWordSeenWhole(image, word.size(), lines, word + QStringLiteral(" masked"));
+    expectMaskedWordSeenWhole(image, characters, lines, word + QStringLiteral(" masked"));
     expectNoInkAround(image, word + QStringLiteral(" masked"));
 
     QImage won;
@@ -283,11 +356,11 @@ TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
             break;
         image = render();
         const QString what = word + QStringLiteral(" after ") + letter;
-        expectMaskedWordSeenWhole(image, word.size(), lines, what);
+        expectMaskedWordSeenWhole(image, characters, lines, what);
         expectNoInkAround(image, what);
     }
     ASSERT_FALSE(won.isNull());
-    expectMaskedWordSeenWhole(won, word.size(), lines, word + QStringLiteral(" uncovered"));
+    expectMaskedWordSeenWhole(won, characters, lines, word + QStringLiteral(" uncovered"));
 
     // The next game has the same word again; lost, it shows the solution.
     QImage lost;
@@ -300,17 +373,14 @@ TEST_P(LongWords, EveryPairIsSeenMaskedWhileUncoveredAndInTheSolution)
     for (const QChar letter : misses)
         clickLetter(letter);
     ASSERT_FALSE(lost.isNull());
-    expectSolutionSeenWhole(lost, word);
-    expectMaskedWordSeenWhole(lost, word.size(), lines, word + QStringLiteral(" masked, lost"));
+    expectSolutionSeenWhole(lost, word, GetParam().solutionLines);
+    expectMaskedWordSeenWhole(lost, characters, lines, word + QStringLiteral(" masked, lost"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, LongWords, ::testing::ValuesIn(kWords),
-    [](const ::testing::TestParamInfo<LongWord> &row) {
-        QString name = QString::fromUtf16(row.param.word);
-        name.replace(u'ä', QStringLiteral("ae")).replace(u'ü', QStringLiteral("ue"));
-        return name.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Words, LongWords, ::testing::ValuesIn(kWords),
+                         [](const ::testing::TestParamInfo<LongWord> &row) {
+                             return std::string(row.param.name);
+                         });
 
 using ShortWords = WindowTest;
 
@@ -361,4 +431,192 @@ TEST_F(LongWordsUpTo36Characters, AreDrawnAsLargeAsTheLongestBuiltInWord)
     const qreal builtIn = pitch("Donaudampfschifffahrt");
     EXPECT_GT(builtIn, 0);
     EXPECT_NEAR(pitch("Kraftfahrzeughaftpflichtversicherung"), builtIn, 0.1);
+}
+
+namespace {
+
+// A glyph of the masked word's first line: the columns its ink takes and
+// how high that ink stands, in device pixels.
+struct Glyph
+{
+    int left;
+    int right;
+    int top;
+    int bottom;
+    bool operator==(const Glyph &) const = default;
+};
+
+std::vector<Glyph> glyphsOfTheFirstLine(const QImage &image)
+{
+    const QRect area = devicePixels(image, kMaskedWordArea);
+    int top = area.top();
+    while (top <= area.bottom() && !rowHasInk(image, top, area.left(), area.right()))
+        ++top;
+    // The line: from its first row of ink to the first empty row after its
+    // letters' and underscores' ink.
+    int bottom = top;
+    while (bottom < area.bottom() && rowHasInk(image, bottom + 1, area.left(), area.right()))
+        ++bottom;
+    std::vector<Glyph> glyphs;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int inkTop = -1;
+        int inkBottom = -1;
+        for (int y = top; y <= bottom; ++y) {
+            if (isInk(image, x, y)) {
+                inkTop = inkTop < 0 ? y : inkTop;
+                inkBottom = y;
+            }
+        }
+        if (inkTop < 0)
+            continue;
+        if (!glyphs.empty() && glyphs.back().right == x - 1) {
+            Glyph &g = glyphs.back();
+            g.right = x;
+            g.top = std::min(g.top, inkTop);
+            g.bottom = std::max(g.bottom, inkBottom);
+        } else {
+            glyphs.push_back({x, x, inkTop, inkBottom});
+        }
+    }
+    return glyphs;
+}
+
+} // namespace
+
+using MixedDirections = WindowTest;
+
+// "A", a Hebrew letter, "b", two Arabic letters, "c": the gaps and letters
+// stand in the word's order, left to right; uncovering b changes its own
+// pair alone and moves every pair after it by the same distance (b is
+// wider than the gap), however the letters' writing directions would join
+// them into runs.
+TEST_F(MixedDirections, GapsStayInTheWordsOrderWhenALetterIsUncovered)
+{
+    // The second has a RIGHT-TO-LEFT ISOLATE of its own after the Hebrew
+    // letter, never closed: invisible, it travels with the letter.
+    for (const QString &word :
+         {QStringLiteral("A\u05E9b\u0639\u0631c"), QStringLiteral("A\u05E9\u2067b\u0639\u0631c")}) {
+        SCOPED_TRACE(word.toStdString());
+        open({word});
+        const std::vector<Glyph> before = glyphsOfTheFirstLine(render());
+        ASSERT_EQ(before.size(), 6u);
+        int tallest = 0;
+        for (const Glyph &g : before)
+            tallest = std::max(tallest, g.bottom - g.top + 1);
+        const auto isGap = [tallest](const Glyph &g) {
+            return (g.bottom - g.top + 1) * 4 <= tallest;
+        };
+        const std::vector<bool> gaps = {true, false, true, false, false, true};
+        for (std::size_t i = 0; i < gaps.size(); ++i)
+            EXPECT_EQ(isGap(before[i]), gaps[i]) << "pair " << i;
+
+        clickLetter(u'B');
+        const std::vector<Glyph> after = glyphsOfTheFirstLine(render());
+        ASSERT_EQ(after.size(), 6u);
+        EXPECT_FALSE(isGap(after[2]));
+        // The distance is a fraction of a pixel's, so each glyph's ink may
+        // round a pixel either way.
+        const int shift = after[3].left - before[3].left;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i == 2)
+                continue;
+            const int moved = i < 2 ? 0 : shift;
+            EXPECT_NEAR(after[i].left - before[i].left, moved, 1) << "pair " << i;
+            EXPECT_NEAR(after[i].right - after[i].left, before[i].right - before[i].left, 1)
+                << "pair " << i;
+            EXPECT_EQ(isGap(after[i]), gaps[i]) << "pair " << i;
+        }
+    }
+}
+
+namespace {
+
+// What the screen shows: the window's backing store, into which only what
+// the window asked to repaint has been painted since it was shown.
+QImage onScreen(MainWindow &window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// The masked word's room below its designed box (which ends at y 735).
+constexpr Area kBelowTheMaskedWordBox{960, 735, 6855, 1200};
+
+// The pixels of an area that differ between two images.
+int differingPixels(const QImage &a, const QImage &b, const Area &area)
+{
+    const QRect r = devicePixels(a, area);
+    int differing = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
+} // namespace
+
+using Repaint = WindowTest;
+
+// A word drawn in the room below the designed box, or at another size,
+// followed by one that fits the box: the room is painted anew, so that the
+// screen shows what a whole new paint of the window shows, nothing of the
+// old word. Once the masked text changes with the word, once it stays the
+// same and only its size changes.
+TEST_F(Repaint, ANewWordOfAnotherSizeLeavesNothingOfTheOldOneInItsRoom)
+{
+    const struct
+    {
+        const char *name;
+        QStringList words; // the first drawn first
+        int first;         // its index in the list, in alphabetical order
+        int characters;    // of the other
+        bool belowTheBox;  // whether the first is seen below the box
+    } cases[] = {
+        {"two lines, then one", {"Kraftfahrzeughaftpflichtversicherung", "Lesebuch"}, 0, 8, true},
+        // 16 W and 16 I mask alike; the W are drawn smaller, so that they
+        // fit once uncovered, the I at the designed size.
+        {"the same masked text at another size",
+         {"WWWWWWWWWWWWWWWW", "IIIIIIIIIIIIIIII"},
+         1,
+         16,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        random.scriptIndex(c.first, 2);
+        open(c.words);
+        ASSERT_EQ(w().game().currentWord(), c.words.front());
+        const QImage before = onScreen(w());
+        ASSERT_EQ(seenIn(before, kBelowTheMaskedWordBox).glyphs > 0, c.belowTheBox);
+
+        random.scriptIndex(1 - c.first, 2);
+        clickAt(w().button(MainWindowLayout::Button::NewWord), {10, 10});
+        ASSERT_EQ(w().game().currentWord(), c.words.back());
+        const QImage screen = onScreen(w());
+        EXPECT_GT(differingPixels(before, screen, kMaskedWordArea), 0) << "the word is drawn anew";
+        EXPECT_EQ(differingPixels(screen, render(), kMaskedWordArea), 0) << "stale pixels";
+        EXPECT_EQ(seenIn(screen, kBelowTheMaskedWordBox).glyphs, 0);
+        EXPECT_EQ(seenIn(screen, kMaskedWordArea).glyphs, c.characters);
+    }
+}
+
+// The solution of a long word, on three lines down to the board, goes
+// with the lost game: the next game's screen shows none of it.
+TEST_F(Repaint, TheSolutionLeavesNothingBehindWhenTheNextGameBegins)
+{
+    const QString word = QString::fromUtf16(k80W);
+    open({word});
+    int solutionLines = 0;
+    messages.onShow = [&](const FakeMessageBox::Shown &shown) {
+        if (shown.prompt == QStringLiteral("Du hast verloren!\r"))
+            solutionLines = static_cast<int>(seenIn(onScreen(w()), kSolutionArea).lines);
+    };
+    for (const QChar letter : tenMisses(word))
+        clickLetter(letter);
+    ASSERT_EQ(solutionLines, 3);
+    ASSERT_TRUE(w().game().solution().isEmpty());
+    const QImage screen = onScreen(w());
+    EXPECT_EQ(seenIn(screen, kSolutionArea).glyphs, 0) << "stale pixels of the solution";
+    EXPECT_EQ(differingPixels(screen, render(), kSolutionArea), 0);
 }

@@ -139,7 +139,8 @@ TEST(ListFileEncodings, EachFileAndLineIsDecodedAsItWasSaved)
 
 TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCounted)
 {
-    static constexpr char kControls[] = "Ha\0us\nHa\x01us\nHa\x1Fus\nHa\x7Fus\nHaus";
+    static constexpr char kControls[] =
+        "Ha\0us\nHa\x01us\nHa\x1Fus\nHa\x7Fus\nHa\x81us\nHa\x9Dus\nHaus";
     const struct
     {
         const char *name;
@@ -154,13 +155,21 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          {},
          5},
         {"other letters and signs in Windows-1252", "\xE9\xE8\n\x80\n\x97\n\xC5", {}, 4},
-        {"control bytes", QByteArray(kControls, sizeof kControls - 1), words({u"Haus"}), 4},
+        {"control bytes", QByteArray(kControls, sizeof kControls - 1), words({u"Haus"}), 6},
+        {"C1 controls and the line and paragraph separators in UTF-8",
+         "Ha\xC2\x80us\nHa\xC2\x9Fus\nHa\xE2\x80\xA8us\nHa\xE2\x80\xA9us\nHaus", words({u"Haus"}),
+         4},
         {"a control in a long line", "Haus" + QByteArray(100, 'x') + "\x01\nHaus", words({u"Haus"}),
          1},
-        {"letters that an accent, a joiner or a skin tone makes other characters",
-         "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\na\xE2\x80\x8D\n\xD8\x80"
+        {"letters that an accent or a skin tone makes other characters",
+         "a\xCC\x88\xCC\x81\nA\xCC\x8A\nx\xF0\x9F\x8F\xBB\n\xD8\x80"
          "a\nx\xCC\x81y",
-         words({u"x\u0301y"}), 5},
+         words({u"x\u0301y"}), 4},
+        {"invisible format characters take no letter off the board",
+         "B\xE2\x80\x8D\nAuf\xE2\x80\x8Clage\na\xF3\xA0\x84\x80\n\xE2\x81\xA0"
+         "a\n\xE2\x80\x8B\n\xC2\xAD\xC2\xAD\n1\xE2\x80\x8C"
+         "2",
+         words({u"B\u200D", u"Auf\u200Clage", u"a\U000E0100", u"\u2060a"}), 3},
         // U+0600 and U+110BD join the letter after them, a spacing mark the one
         // before it; U+0600 after a letter and U+FEFF before one join none.
         {"letters that a sign before or a spacing mark after makes other characters",
@@ -170,11 +179,19 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
          "a\na\xE0\xA4\x83\na\xD8\x80\n\xEF\xBB\xBF"
          "a",
          words({u"\u0600ab", u"a\u0600", u"\uFEFFa"}), 3},
-        {"UTF-16 lines", utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301"),
-         words({u"Maus"}), 4},
+        {"UTF-16 lines",
+         utf16le(u"123\r\nHa\x0007us\r\n\U0001F408\r\nMaus\r\nq\u0301\r\nHa\u0085us\r\nHa\u2028us"),
+         words({u"Maus"}), 6},
         {"UTF-16: a letter that a sign before it joins",
          utf16le(u"\u0600a\r\n\u0600ab\r\n\U000110BDa\r\na\u0600"),
          words({u"\u0600ab", u"a\u0600"}), 2},
+        // U+0F73 TIBETAN VOWEL SIGN II is two marks once decomposed.
+        {"more than 30 marks in a row",
+         "Hause" + repeated("\xCC\x81", 31) + "\nHause" + repeated("\xCC\x81", 30) + "\nHause"
+             + repeated("\xE0\xBD\xB3", 16) + "\nHaus" + repeated("e\xCC\x81", 40),
+         {QStringLiteral("Haus\u00E9") + QString(29, QChar(0x301)),
+          QStringLiteral("Haus") + QString(40, QChar(0xE9))},
+         2},
         {"only skipped lines", "1\n2\n3\n", {}, 3},
     };
     for (const auto &c : cases) {
@@ -184,6 +201,58 @@ TEST(ListFileEncodings, LinesWithoutABoardLetterOrWithAControlAreSkippedAndCount
         EXPECT_EQ(content.wordlessLines, c.wordless) << c.name;
         EXPECT_EQ(content.overlongLines, 0) << c.name;
         EXPECT_EQ(content.skippedLines(), c.wordless) << c.name;
+    }
+}
+
+// Each byte alone on a line, and after an a: a board letter gives two
+// words, a control none, any other character one (the a with it).
+TEST(ListFileEncodings, EveryWindows1252ByteIsABoardLetterAControlOrNeither)
+{
+    const QString boardLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                       "\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF");
+    const std::vector<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b <= 0xFF; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        const char byte = static_cast<char>(b);
+        const ListFileContent content =
+            readBytes(QByteArray(1, byte) + "\r\na" + QByteArray(1, byte) + "\r\n");
+        const bool letter = b < 0x100 && boardLetters.contains(QChar(char16_t(b)));
+        const bool control =
+            b < 0x20 ? b != '\t' : b == 0x7F || std::count(undefined.begin(), undefined.end(), b);
+        const std::size_t words = letter ? 2 : control ? 0 : 1;
+        EXPECT_EQ(content.words.size(), words) << "byte 0x" << std::hex << b;
+        EXPECT_EQ(content.wordlessLines, static_cast<int>(2 - words)) << "byte 0x" << std::hex << b;
+    }
+}
+
+// Each code point after an a, in UTF-8 and in UTF-16: a word, or a line
+// skipped for its control character. The edges of every range of
+// controls, and their neighbours.
+TEST(ListFileEncodings, ControlsAreControlsInEveryEncoding)
+{
+    const struct
+    {
+        char32_t c;
+        bool control;
+    } cases[] = {
+        {0x0000, true},  {0x0008, true},  {0x0009, false}, {0x000B, true},
+        {0x001F, true},  {0x0020, false}, {0x007E, false}, {0x007F, true},
+        {0x0080, true},  {0x0085, true},  {0x009F, true},  {0x00A0, false},
+        {0x2027, false}, {0x2028, true},  {0x2029, true},  {0x202F, false},
+    };
+    for (const auto &c : cases) {
+        const QString line = QStringLiteral("a") + QChar(char16_t(c.c));
+        for (const QByteArray &bytes : {line.toUtf8(), QByteArray("\xFF\xFE") + utf16(line, true),
+                                        QByteArray("\xFE\xFF") + utf16(line, false)}) {
+            const ListFileContent content = readBytes(bytes);
+            EXPECT_EQ(content.words,
+                      c.control ? std::vector<QString>{} : std::vector<QString>{line})
+                << "U+" << std::hex << unsigned(c.c) << " in " << bytes.toHex().toStdString();
+            EXPECT_EQ(content.wordlessLines, c.control ? 1 : 0)
+                << "U+" << std::hex << unsigned(c.c);
+        }
     }
 }
 
@@ -205,25 +274,38 @@ TEST(ListFileEncodings, TheLengthLimitCountsCharactersAsAPlayerSeesThem)
         int words;
         int overlong;
     } cases[] = {
-        {"600 ä in UTF-8 (1200 bytes)", line("\xC3\xA4", 600), 1, 0},
-        {"1000 ä in UTF-8", line("\xC3\xA4", 1000), 1, 0},
-        {"1001 ä in UTF-8", line("\xC3\xA4", 1001), 0, 1},
-        {"1000 ä in Windows-1252", line("\xE4", 1000), 1, 0},
-        {"1001 ä in Windows-1252", line("\xE4", 1001), 0, 1},
-        {"an a and 999 decomposed é", "a" + line("e\xCC\x81", 999), 1, 0},
-        {"1001 decomposed é", line("e\xCC\x81", 1001), 0, 1},
-        {"an a and 999 emoji (3997 bytes)", "a" + line("\xF0\x9F\x90\x88", 999), 1, 0},
-        {"an a and 1000 emoji", "a" + line("\xF0\x9F\x90\x88", 1000), 0, 1},
-        {"UTF-16: 1000 ä", "\xFF\xFE" + utf16Line(u"ä", 1000), 1, 0},
-        {"UTF-16: 1001 ä", "\xFF\xFE" + utf16Line(u"ä", 1001), 0, 1},
-        {"UTF-16: an a and 999 q with an accent",
-         "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"q\u0301", 999), 1, 0},
-        {"an a and 999 euro signs", "a" + line("\xE2\x82\xAC", 999), 1, 0},
-        {"an a and 1000 euro signs", "a" + line("\xE2\x82\xAC", 1000), 0, 1},
-        {"UTF-16: an a and 1000 euro signs", "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"€", 1000),
-         0, 1},
-        {"an x and 1000 ä (2001 bytes)", "x" + line("\xC3\xA4", 1000), 0, 1},
+        {"60 ä in UTF-8 (120 bytes)", line("\xC3\xA4", 60), 1, 0},
+        {"80 ä in UTF-8", line("\xC3\xA4", 80), 1, 0},
+        {"81 ä in UTF-8", line("\xC3\xA4", 81), 0, 1},
+        {"80 ä in Windows-1252", line("\xE4", 80), 1, 0},
+        {"81 ä in Windows-1252", line("\xE4", 81), 0, 1},
+        {"80 W", line("W", 80), 1, 0},
+        {"81 W", line("W", 81), 0, 1},
+        {"an a and 79 decomposed é", "a" + line("e\xCC\x81", 79), 1, 0},
+        {"81 decomposed é", line("e\xCC\x81", 81), 0, 1},
+        {"an a and 79 emoji (317 bytes)", "a" + line("\xF0\x9F\x90\x88", 79), 1, 0},
+        {"an a and 80 emoji", "a" + line("\xF0\x9F\x90\x88", 80), 0, 1},
+        {"UTF-16: 80 ä", "\xFF\xFE" + utf16Line(u"ä", 80), 1, 0},
+        {"UTF-16: 81 ä", "\xFF\xFE" + utf16Line(u"ä", 81), 0, 1},
+        {"UTF-16: an a and 79 q with an accent",
+         "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"q\u0301", 79), 1, 0},
+        {"an a and 79 euro signs", "a" + line("\xE2\x82\xAC", 79), 1, 0},
+        {"an a and 80 euro signs", "a" + line("\xE2\x82\xAC", 80), 0, 1},
+        {"UTF-16: an a and 80 euro signs", "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"€", 80), 0,
+         1},
+        {"an x and 80 ä (161 bytes)", "x" + line("\xC3\xA4", 80), 0, 1},
+        {"format characters are no characters of their own",
+         line("a\xE2\x80\x8C", 80)
+             + line("\xC2\xAD"
+                    "a",
+                    80),
+         2, 0},
         {"an a with 1000 accents is one character", "a" + line("\xCC\x81", 1000), 0, 0},
+        // 1280 code units at most, 16 a character, whatever the line holds.
+        {"an a with 1279 joiners", "a" + line("\xE2\x80\x8D", 1279), 1, 0},
+        {"an a with 1280 joiners", "a" + line("\xE2\x80\x8D", 1280), 0, 1},
+        {"UTF-16: an a with 1280 joiners",
+         "\xFF\xFE" + utf16(u"a", true) + utf16Line(u"\u200D", 1280), 0, 1},
         {"one line of a megabyte", line("x", 1 << 20), 0, 1},
     };
     for (const auto &c : cases) {
@@ -246,34 +328,9 @@ TEST(ListFileEncodings, AUtf16FileKeepsAtMostTheMaximumNumberOfWords)
     EXPECT_TRUE(content.moreThanMaxWords);
 }
 
-TEST(ListFileEncodings, TheParserGivesTheSameWordsWhateverThePieces)
+TEST(ListFileEncodings, AFileAbove2MiBIsRefusedUnread)
 {
-    const QByteArray inputs[] = {
-        utf16le(u"Eins\r\nZw\u00F6lf\r\rKatze\U0001F408\nCR\r"),
-        utf16be(u"Eins\r\nZw\u00F6lf\r\rKatze\U0001F408\nCR\r") + "x",
-        "\xEF\xBB\xBF"
-        "B\xC3\xA4r\r\nM\xFC"
-        "cke\rCafe\xCC\x81\n123\r",
-    };
-    for (const QByteArray &bytes : inputs) {
-        ListFileParser whole;
-        whole.feed(bytes.constData(), bytes.size());
-        const ListFileContent expected = whole.finish();
-        ASSERT_FALSE(expected.words.empty());
-        for (qsizetype split = 1; split < bytes.size(); ++split) {
-            ListFileParser pieces;
-            pieces.feed(bytes.constData(), split);
-            pieces.feed(bytes.constData() + split, bytes.size() - split);
-            const ListFileContent content = pieces.finish();
-            EXPECT_EQ(content.words, expected.words) << split;
-            EXPECT_EQ(content.wordlessLines, expected.wordlessLines) << split;
-        }
-    }
-}
-
-TEST(ListFileEncodings, AFileAbove16MiBIsRefusedUnread)
-{
-    constexpr qint64 kLimit = 16LL * 1024 * 1024;
+    constexpr qint64 kLimit = 2LL * 1024 * 1024;
     TempFolder folder;
     const struct
     {

@@ -54,9 +54,9 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
          "e",
          words({u"Schreibfüller", u"Größe"})},
         {"Windows-1252 0x80-0x9F",
-         "\x80\x81\x8A\x9F"
+         "\x80\x8A\x9F"
          "a",
-         words({u"\u20AC\u0081\u0160\u0178a"})},
+         words({u"\u20AC\u0160\u0178a"})},
         {"UTF-8 with an umlaut",
          "Schreibf\xC3\xBCller\nStra\xC3\x9F"
          "e",
@@ -79,22 +79,6 @@ TEST(ListFileReader, SplitsLinesDecodesAndSkipsEmptyLines)
     }
 }
 
-TEST(ListFileReader, ParserGivesTheSameWordsWhateverThePieces)
-{
-    const QByteArray bytes = "\xEF\xBB\xBF"
-                             "eins\r\nzw\xC3\xB6lf\r\rdrei\ncr\r";
-    ListFileParser whole;
-    whole.feed(bytes.constData(), bytes.size());
-    const std::vector<QString> expected = whole.finish().words;
-    ASSERT_EQ(expected, words({u"eins", u"zwölf", u"drei", u"cr"}));
-    for (qsizetype split = 1; split < bytes.size(); ++split) {
-        ListFileParser pieces;
-        pieces.feed(bytes.constData(), split);
-        pieces.feed(bytes.constData() + split, bytes.size() - split);
-        EXPECT_EQ(pieces.finish().words, expected) << split;
-    }
-}
-
 TEST(ListFileReader, KeepsAtMostTheMaximumNumberOfWords)
 {
     QByteArray bytes;
@@ -102,23 +86,23 @@ TEST(ListFileReader, KeepsAtMostTheMaximumNumberOfWords)
         bytes += "Wort" + QByteArray::number(i) + "\r\n";
     const ListFileContent content = readBytes(bytes);
     ASSERT_TRUE(content.ok());
-    ASSERT_EQ(content.words.size(), std::size_t(ListFile::maxWords));
+    ASSERT_EQ(content.words.size(), 32767u);
     EXPECT_EQ(content.words.front(), QStringLiteral("Wort0"));
     EXPECT_EQ(content.words.back(), QStringLiteral("Wort32766"));
     EXPECT_TRUE(content.moreThanMaxWords);
 
     bytes.clear();
-    for (int i = 0; i < ListFile::maxWords; ++i)
+    for (int i = 0; i < 32767; ++i)
         bytes += "w\n\n";
     const ListFileContent exactlyFull = readBytes(bytes);
-    EXPECT_EQ(exactlyFull.words.size(), std::size_t(ListFile::maxWords));
+    EXPECT_EQ(exactlyFull.words.size(), 32767u);
     EXPECT_FALSE(exactlyFull.moreThanMaxWords);
 }
 
 TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
 {
-    const QByteArray longest(1000, 'x');
-    const QByteArray tooLong(1001, 'y');
+    const QByteArray longest(80, 'x');
+    const QByteArray tooLong(81, 'y');
     const ListFileContent content =
         readBytes(longest + "\r\n" + tooLong + "\r\nkurz\r\n" + tooLong);
     ASSERT_TRUE(content.ok());
@@ -127,15 +111,15 @@ TEST(ListFileReader, SkipsOverlongLinesAndCountsThem)
     EXPECT_EQ(content.overlongLines, 2);
 }
 
-TEST(ListFileReader, OneHugeLineIsReadInBoundedMemory)
+TEST(ListFileReader, OneHugeLineIsOverlong)
 {
-    // A sparse 15 MB file: one line of NUL bytes, then a word.
+    // A sparse file just under 2 MiB: one line of NUL bytes, then a word.
     TempFolder folder;
     const QString path = folder.path(QStringLiteral("RIESIG.TXT"));
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(15LL * 1024 * 1024));
+        ASSERT_TRUE(file.resize(2LL * 1024 * 1024 - 5));
         ASSERT_TRUE(file.seek(file.size()));
         file.write("\nWort");
     }

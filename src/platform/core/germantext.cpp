@@ -3,6 +3,7 @@
 #include "platform/core/boardletters.h"
 
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -45,20 +46,48 @@ bool isSmallBoardLetter(char16_t u)
     return u < kLatin1 && kBoardLetterCodes.small[u];
 }
 
-// Below the combining accents and above the controls every character is a
-// grapheme cluster of its own: no character there extends or joins its
-// neighbour.
-constexpr char16_t kFirstControlFree = 0x20;
-
-bool eachUnitIsACharacter(QStringView text)
+// The default-ignorable code points, from DerivedCoreProperties of Unicode
+// 14, the version of Qt 6.4.
+struct CodePointRange
 {
-    for (const QChar c : text) {
-        if (c.unicode() < kFirstControlFree || c.unicode() >= kFirstCombiningMark)
+    char32_t first;
+    char32_t last;
+};
+constexpr CodePointRange kDefaultIgnorables[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+constexpr char16_t kSoftHyphen = 0x00AD;
+
+// The code point at i, a surrogate pair as one; i is moved past it.
+char32_t nextCodePoint(QStringView text, qsizetype &i)
+{
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.unicode();
+}
+
+bool isAllFormatCharacters(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isDefaultIgnorable(nextCodePoint(text, i)))
             return false;
     }
     return true;
 }
+
 constexpr qsizetype kRegionalIndicatorUnits = 2;
+
+// Where each character of a text ends. Kept on the stack for a text of a
+// word's length, as is the boundary finder's work below: a list file of
+// many short lines that are no words is split line by line, and reads
+// noticeably faster without two allocations per line.
+constexpr qsizetype kCharactersOnTheStack = 128;
+using CharacterEnds = QVarLengthArray<qsizetype, kCharactersOnTheStack>;
 
 bool isRegionalIndicatorAt(QStringView text, qsizetype i)
 {
@@ -72,7 +101,7 @@ bool isRegionalIndicatorAt(QStringView text, qsizetype i)
 // start of their run. Qt 6.4 miscounts a run that follows an emoji and
 // splits each of its flags in two; the breaks inside every run are set
 // here as the pairing rule has them, the others left as Qt found them.
-void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
+void pairRegionalIndicators(QStringView text, CharacterEnds &ends)
 {
     for (qsizetype i = 0; i < text.size();) {
         if (!isRegionalIndicatorAt(text, i)) {
@@ -83,7 +112,7 @@ void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
         while (isRegionalIndicatorAt(text, i))
             i += kRegionalIndicatorUnits;
         const qsizetype runEnd = i;
-        std::erase_if(ends, [&](qsizetype end) { return end > runStart && end < runEnd; });
+        ends.removeIf([&](qsizetype end) { return end > runStart && end < runEnd; });
         for (qsizetype end = runStart + 2 * kRegionalIndicatorUnits; end < runEnd;
              end += 2 * kRegionalIndicatorUnits)
             ends.push_back(end);
@@ -91,6 +120,12 @@ void pairRegionalIndicators(QStringView text, std::vector<qsizetype> &ends)
     std::sort(ends.begin(), ends.end());
 }
 } // namespace
+
+bool isDefaultIgnorable(char32_t c)
+{
+    return std::any_of(std::begin(kDefaultIgnorables), std::end(kDefaultIgnorables),
+                       [c](CodePointRange r) { return c >= r.first && c <= r.last; });
+}
 
 bool isBoardLetter(QChar c)
 {
@@ -100,7 +135,43 @@ bool isBoardLetter(QChar c)
 
 bool isBoardLetter(QStringView character)
 {
-    return character.size() == 1 && isBoardLetter(character.front());
+    return !boardLetterOf(character).isNull();
+}
+
+QChar boardLetterOf(QStringView character)
+{
+    QChar letter;
+    for (qsizetype i = 0; i < character.size();) {
+        const qsizetype at = i;
+        const char32_t c = nextCodePoint(character, i);
+        if (isDefaultIgnorable(c))
+            continue;
+        if (!letter.isNull() || !isBoardLetter(character[at]) || i != at + 1)
+            return {}; // more than a letter, or another character
+        letter = character[at];
+    }
+    return letter;
+}
+
+QString formatCharactersOf(QStringView character)
+{
+    QString rest;
+    for (qsizetype i = 0; i < character.size();) {
+        const qsizetype at = i;
+        if (isDefaultIgnorable(nextCodePoint(character, i)))
+            rest += character.sliced(at, i - at);
+    }
+    return rest;
+}
+
+bool eachUnitIsACharacter(QStringView text)
+{
+    // Below the controls, and from the combining marks at U+0300 on, code
+    // units join their neighbours; between them only the soft hyphen shows
+    // nothing.
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x300 && c.unicode() != kSoftHyphen;
+    });
 }
 
 std::vector<QStringView> characters(QStringView text)
@@ -112,46 +183,28 @@ std::vector<QStringView> characters(QStringView text)
             result.push_back(text.sliced(i, 1));
         return result;
     }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    std::vector<qsizetype> ends;
+    std::array<unsigned char, kCharactersOnTheStack> work;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size(), work.data(),
+                               static_cast<qsizetype>(work.size()));
+    CharacterEnds ends;
     for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
         ends.push_back(end);
     pairRegionalIndicators(text, ends);
     qsizetype start = 0;
     for (const qsizetype end : ends) {
-        result.push_back(text.sliced(start, end - start));
+        const QStringView character = text.sliced(start, end - start);
+        // One that shows nothing joins the character before it; a run of
+        // them at the start, the first character after it.
+        if (!result.empty()
+            && (isAllFormatCharacters(character) || isAllFormatCharacters(result.back()))) {
+            const qsizetype joinedStart = result.back().data() - text.data();
+            result.back() = text.sliced(joinedStart, end - joinedStart);
+        } else {
+            result.push_back(character);
+        }
         start = end;
     }
     return result;
-}
-
-BoardLetterNeighbour asBoardLetterNeighbour(char32_t c)
-{
-    // Every board letter is of the grapheme rules' class Other, and whether
-    // a code point joins a neighbour of that class depends on its own class
-    // alone; so the letter a stands for them all: c between two of them.
-    // A single code point makes no pair of regional indicators, so Qt's
-    // boundaries here are those of characters().
-    char16_t text[4] = {u'a'};
-    qsizetype length = 1;
-    if (QChar::requiresSurrogates(c)) {
-        text[length++] = QChar::highSurrogate(c);
-        text[length++] = QChar::lowSurrogate(c);
-    } else {
-        text[length++] = static_cast<char16_t>(c);
-    }
-    const qsizetype letterAfter = length;
-    text[length++] = u'a';
-    // Room for the finder's work, so that asking allocates nothing.
-    std::array<unsigned char, 8> buffer{};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, reinterpret_cast<const QChar *>(text),
-                               length, buffer.data(), static_cast<qsizetype>(buffer.size()));
-    BoardLetterNeighbour neighbour;
-    finder.setPosition(1);
-    neighbour.joinsPrevious = !finder.isAtBoundary();
-    finder.setPosition(letterAfter);
-    neighbour.joinsNext = !finder.isAtBoundary();
-    return neighbour;
 }
 
 QChar smallForm(QChar c)
@@ -176,7 +229,8 @@ QChar boardLetterForTyped(QChar c)
 
 bool isLetterIgnoringCase(QStringView character, QChar letter)
 {
-    return isBoardLetter(character) && smallForm(character.front()) == smallForm(letter);
+    const QChar shown = boardLetterOf(character);
+    return !shown.isNull() && smallForm(shown) == smallForm(letter);
 }
 
 } // namespace german

@@ -1,7 +1,5 @@
 #include "platform/core/listfiledecoder.h"
 
-#include <QStringDecoder>
-
 #include <array>
 
 namespace {
@@ -30,22 +28,32 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QString decodeUtf8(QByteArrayView bytes)
+QString decodeEightBitLine(QByteArrayView line)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
+    // Qt's check refuses overlong forms, surrogates, code points beyond
+    // U+10FFFF and a sequence cut off at the end of the line.
+    if (!line.isValidUtf8())
+        return decodeWindows1252(line);
+    // QString::fromUtf8 drops a byte-order mark that starts the text; in a
+    // line it is a character.
+    QString text = QString::fromUtf8(line);
+    if (line.startsWith("\xEF\xBB\xBF"))
+        text.prepend(QChar::ByteOrderMark);
+    return text;
 }
 
-bool isNonAsciiUtf8(QByteArrayView bytes)
+QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
 {
-    Utf8Validator validator;
-    validator.feed(bytes);
-    return validator.isCompleteAndValid() && validator.sawNonAscii();
-}
-
-QString decodeUtf16Units(QStringView units)
-{
-    QString text = units.toString();
+    QString text;
+    text.reserve(bytes.size() / 2 + 1);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        text +=
+            QChar(static_cast<char16_t>(littleEndian ? second << 8 | first : first << 8 | second));
+    }
+    if (bytes.size() % 2 == 1)
+        text += QChar::ReplacementCharacter;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -54,51 +62,4 @@ QString decodeUtf16Units(QStringView units)
             text[i] = QChar::ReplacementCharacter;
     }
     return text;
-}
-
-void Utf8Validator::feed(QByteArrayView bytes)
-{
-    for (const char byte : bytes) {
-        if (!m_valid)
-            return;
-        const auto b = static_cast<std::uint8_t>(byte);
-        if (m_pending > 0) {
-            if (b < m_lowest || b > m_highest) {
-                m_valid = false;
-                return;
-            }
-            --m_pending;
-            m_lowest = 0x80;
-            m_highest = 0xBF;
-            continue;
-        }
-        if (b < 0x80)
-            continue;
-        m_sawNonAscii = true;
-        // Ranges of the second byte exclude overlong forms, surrogates and
-        // code points beyond U+10FFFF.
-        if (b >= 0xC2 && b <= 0xDF) {
-            m_pending = 1;
-        } else if (b == 0xE0) {
-            m_pending = 2;
-            m_lowest = 0xA0;
-        } else if (b >= 0xE1 && b <= 0xEC) {
-            m_pending = 2;
-        } else if (b == 0xED) {
-            m_pending = 2;
-            m_highest = 0x9F;
-        } else if (b >= 0xEE && b <= 0xEF) {
-            m_pending = 2;
-        } else if (b == 0xF0) {
-            m_pending = 3;
-            m_lowest = 0x90;
-        } else if (b >= 0xF1 && b <= 0xF3) {
-            m_pending = 3;
-        } else if (b == 0xF4) {
-            m_pending = 3;
-            m_highest = 0x8F;
-        } else {
-            m_valid = false;
-        }
-    }
 }

@@ -1,5 +1,6 @@
 #include "platform/widgets/drawncanvas.h"
 
+#include "platform/core/germantext.h"
 #include "platform/core/linebreaks.h"
 #include "platform/widgets/widgetpartaccessible.h"
 
@@ -22,10 +23,22 @@ void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
     painter.setClipRect(label.box);
     painter.setFont(label.font);
     painter.setPen(label.textColour);
-    // Too long a text wraps at blanks; what does not fit the box is cut off.
-    painter.drawText(label.box, static_cast<int>(label.alignment) | Qt::TextWordWrap,
-                     withLineFeeds(label.text));
+    // What does not fit the box is cut off.
+    if (label.isolatesCharacters) {
+        painter.drawText(label.box,
+                         static_cast<int>(label.alignment) | label.wrap | Qt::TextForceLeftToRight,
+                         withIsolatedCharacters(label.text));
+    } else {
+        painter.drawText(label.box, static_cast<int>(label.alignment) | label.wrap,
+                         withLineFeeds(label.text));
+    }
     painter.restore();
+}
+
+bool isExplicitDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
 void paintShape(QPainter &painter, const DrawnCanvas::Shape &shape)
@@ -227,6 +240,26 @@ QAccessibleInterface *canvasAccessibleFactory(const QString &className, QObject 
 }
 
 } // namespace
+
+QString withIsolatedCharacters(const QString &text)
+{
+    constexpr QChar kFirstStrongIsolate = u'\u2068';
+    constexpr QChar kPopDirectionalIsolate = u'\u2069';
+    QString laidOut;
+    for (const QStringView character : german::characters(text)) {
+        if (character == u" ") {
+            laidOut += character;
+            continue;
+        }
+        laidOut += kFirstStrongIsolate;
+        for (const QChar c : character) {
+            if (!isExplicitDirectionControl(c))
+                laidOut += c;
+        }
+        laidOut += kPopDirectionalIsolate;
+    }
+    return laidOut;
+}
 
 DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
 {

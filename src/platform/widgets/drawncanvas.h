@@ -12,6 +12,14 @@
 #include <variant>
 #include <vector>
 
+// The text as a label that isolates its characters draws it: each
+// character but a blank between FIRST STRONG ISOLATE and POP DIRECTIONAL
+// ISOLATE, so that a letter of one writing direction never joins another
+// across a blank into a run that reads the other way. The text's own
+// embeddings and isolates are left out: invisible, they could only undo
+// that.
+QString withIsolatedCharacters(const QString &text);
+
 // A surface of drawn elements: labels, rectangles, circles and lines. They
 // are windowless: they take no focus and are painted in the order in which
 // they were added, so each later element lies over the earlier ones, and
@@ -28,6 +36,13 @@ public:
         QColor textColour;
         QFont font;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+        // Too long a text wraps at blanks, or with Qt::TextWrapAnywhere
+        // wherever a line is full.
+        Qt::TextFlag wrap = Qt::TextWordWrap;
+        // Laid out left to right, one character after the other, each
+        // isolated from its neighbours' writing direction (see
+        // withIsolatedCharacters); else as the text itself says.
+        bool isolatesCharacters = false;
         QString text;
     };
 
