@@ -241,10 +241,40 @@ QAccessibleInterface *canvasAccessibleFactory(const QString &className, QObject 
 
 } // namespace
 
+namespace {
+
+// Only a letter written right to left can turn a run of characters around;
+// in a left-to-right line everything else keeps its order.
+bool holdsRightToLeftLetter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const QChar::Direction direction = QChar::direction(c);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString withIsolatedCharacters(const QString &text)
 {
     constexpr QChar kFirstStrongIsolate = u'\u2068';
     constexpr QChar kPopDirectionalIsolate = u'\u2069';
+    if (!holdsRightToLeftLetter(text)) {
+        // Nothing to isolate: the word is drawn as it stands, and the
+        // face, which has no glyph for the isolates, needs no other face
+        // looked up for them (that look-up is a good part of the first
+        // paint's cost).
+        QString laidOut = text;
+        laidOut.removeIf(isExplicitDirectionControl);
+        return laidOut;
+    }
     QString laidOut;
     for (const QStringView character : german::characters(text)) {
         if (character == u" ") {

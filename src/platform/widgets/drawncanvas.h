@@ -12,12 +12,13 @@
 #include <variant>
 #include <vector>
 
-// The text as a label that isolates its characters draws it: each
-// character but a blank between FIRST STRONG ISOLATE and POP DIRECTIONAL
-// ISOLATE, so that a letter of one writing direction never joins another
-// across a blank into a run that reads the other way. The text's own
-// embeddings and isolates are left out: invisible, they could only undo
-// that.
+// The text as a label that isolates its characters draws it: where it
+// holds a letter written right to left, each character but a blank between
+// FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, so that a letter of one
+// writing direction never joins another across a blank into a run that
+// reads the other way; any other text as it stands, since nothing in it can
+// turn around. The text's own embeddings and isolates are left out:
+// invisible, they could only undo that.
 QString withIsolatedCharacters(const QString &text);
 
 // A surface of drawn elements: labels, rectangles, circles and lines. They
