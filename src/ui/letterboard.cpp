@@ -198,12 +198,6 @@ LetterBoard::~LetterBoard()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board));
 }
 
-QString LetterBoard::letterText(int index) const
-{
-    return index >= 0 && index < letterCount() ? m_letters[static_cast<std::size_t>(index)].text
-                                               : QString();
-}
-
 QSize LetterBoard::cellSize() const
 {
     // Each cell is one pixel short of an exact fit, across and down, as a

@@ -40,8 +40,6 @@ public:
     QRect letterRect(int index) const;
     // The letter under a point of the board, or -1.
     int letterAt(QPoint position) const;
-    // The letter as the board shows it, with its blanks.
-    QString letterText(int index) const;
     // What a screen reader says for the letter: it and whether it was guessed.
     QString spokenLetter(int index) const;
 

@@ -92,14 +92,6 @@ std::vector<ListFileName> inGermanOrder(std::vector<ListFileName> names)
     return names;
 }
 
-QStringList listFilesInFolder(const QDir &folder)
-{
-    QStringList shown;
-    for (const ListFileName &name : inGermanOrder(listFileNames(folder)))
-        shown << name.shown;
-    return shown;
-}
-
 QByteArray pathInFolder(const QDir &folder, const QByteArray &name)
 {
     return QFile::encodeName(folder.absolutePath()) + '/' + name;

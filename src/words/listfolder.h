@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -33,10 +32,6 @@ std::vector<ListFileName> listFileNames(const QDir &folder);
 // The names in German alphabetical order of their shown form, without
 // regard to case.
 std::vector<ListFileName> inGermanOrder(std::vector<ListFileName> names);
-
-// The shown names of the folder's list files in German order: both of the
-// above.
-QStringList listFilesInFolder(const QDir &folder);
 
 // The path, in the file system's bytes, of the file called name in folder.
 QByteArray pathInFolder(const QDir &folder, const QByteArray &name);

@@ -160,8 +160,6 @@ TEST_F(Render, TheBoardShowsTwoRowsAToOAbovePToSharpS)
     EXPECT_EQ(board->spokenLetter(14), QStringLiteral("O"));
     EXPECT_EQ(board->spokenLetter(15), QStringLiteral("P"));
     EXPECT_EQ(board->spokenLetter(29), QStringLiteral("ß"));
-    EXPECT_EQ(board->letterText(0), QStringLiteral(" A "));
-    EXPECT_EQ(board->letterText(29), QStringLiteral(" ß "));
 }
 
 TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)

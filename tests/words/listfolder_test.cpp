@@ -8,7 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
+
+namespace {
+
+// The names as the file list shows them, in the order it shows them.
+QStringList shownInGermanOrder(const QDir &folder)
+{
+    QStringList shown;
+    for (const ListFileName &name : inGermanOrder(listFileNames(folder)))
+        shown << name.shown;
+    return shown;
+}
+
+} // namespace
 
 TEST(ListFolder, ListsVisibleTxtFilesOfAnyCaseSortedWithoutRegardToCase)
 {
@@ -21,9 +36,30 @@ TEST(ListFolder, ListsVisibleTxtFilesOfAnyCaseSortedWithoutRegardToCase)
     ASSERT_EQ(
         ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
 
-    EXPECT_EQ(listFilesInFolder(folder.dir()),
+    EXPECT_EQ(shownInGermanOrder(folder.dir()),
               (QStringList{"-strich.TXT", "Alpha.txt", QStringLiteral("Ärger.TXT"), "beta.Txt",
                            "mit Leer.TXT", "ZARMEK.TXT", "zoo.TXT"}));
+}
+
+// The file list in the order a German reader looks names up.
+TEST(ListFolder, NamesStandInGermanOrderWithoutRegardToCaseWhateverTheFolderOrder)
+{
+    QStringList names = {"Zebra.TXT", "Ostern.TXT",   QStringLiteral("Öl.TXT"),
+                         "b.TXT",     "Birne.TXT",    "B.TXT",
+                         "Apfel.TXT", "apfelmus.TXT", QStringLiteral("Äpfel.TXT")};
+    const QStringList expected = {
+        "Apfel.TXT", QStringLiteral("Äpfel.TXT"), "apfelmus.TXT", "B.TXT",    "b.TXT",
+        "Birne.TXT", QStringLiteral("Öl.TXT"),    "Ostern.TXT",   "Zebra.TXT"};
+    // The same names made in two orders, so that the folders list them
+    // differently.
+    for (const bool reversed : {false, true}) {
+        TempFolder folder;
+        if (reversed)
+            std::reverse(names.begin(), names.end());
+        for (const QString &name : names)
+            folder.write(name, "Wort\r\n");
+        EXPECT_EQ(shownInGermanOrder(folder.dir()), expected) << reversed;
+    }
 }
 
 TEST(ListFolder, NamesMatchWithoutRegardToCase)
