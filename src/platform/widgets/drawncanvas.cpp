@@ -41,6 +41,17 @@ bool isExplicitDirectionControl(QChar c)
     return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
+// Only a letter written right to left can turn a run of characters around;
+// in a left-to-right line everything else keeps its order.
+bool holdsRightToLeftLetter(QStringView text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    return std::any_of(codePoints.begin(), codePoints.end(), [](uint c) {
+        const QChar::Direction direction = QChar::direction(char32_t{c});
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
+}
+
 void paintShape(QPainter &painter, const DrawnCanvas::Shape &shape)
 {
     painter.save();
@@ -237,27 +248,6 @@ QAccessibleInterface *canvasAccessibleFactory(const QString &className, QObject 
     if (className == QLatin1String("DrawnCanvas") && object && object->isWidgetType())
         return new DrawnCanvasAccessible(static_cast<DrawnCanvas *>(object));
     return nullptr;
-}
-
-} // namespace
-
-namespace {
-
-// Only a letter written right to left can turn a run of characters around;
-// in a left-to-right line everything else keeps its order.
-bool holdsRightToLeftLetter(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        const QChar::Direction direction = QChar::direction(c);
-        if (direction == QChar::DirR || direction == QChar::DirAL)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
