@@ -8,15 +8,18 @@ each have a display and a session of their own, so here Orca neither
 looks for other Orca processes nor takes the name they look for.
 """
 
-import importlib.machinery
-import importlib.util
 import sys
+import types
+
+LAUNCHER = "/usr/bin/orca"
 
 sys.path.pop(0)  # this folder: Orca's modules come from the system
-loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
-loader.exec_module(launcher)
+# The launcher's code, run as a module of its own: its main() is not
+# called on loading, so its process checks can be replaced first.
+launcher = types.ModuleType("orca_launcher")
+launcher.__file__ = LAUNCHER
+with open(LAUNCHER, encoding="utf-8") as source:
+    exec(compile(source.read(), LAUNCHER, "exec"), launcher.__dict__)
 launcher.otherOrcas = lambda: []
 launcher.setProcessName = lambda name: None
 sys.argv[0] = "orca"
