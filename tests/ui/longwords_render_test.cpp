@@ -529,6 +529,20 @@ TEST_F(MixedDirections, GapsStayInTheWordsOrderWhenALetterIsUncovered)
     }
 }
 
+// A word of left-to-right letters alone with a RIGHT-TO-LEFT OVERRIDE of its
+// own after the A: invisible, the override turns nothing around, so p,
+// uncovered, stands in the middle (its tail reaches down to the gaps).
+TEST_F(MixedDirections, AnOverrideInALeftToRightWordTurnsNothingAround)
+{
+    open({QStringLiteral("A\u202Epc")});
+    clickLetter(u'P');
+    const std::vector<Glyph> glyphs = glyphsOfTheFirstLine(render());
+    ASSERT_EQ(glyphs.size(), 3u);
+    const auto height = [](const Glyph &g) { return g.bottom - g.top + 1; };
+    EXPECT_GT(height(glyphs[1]), height(glyphs[0]) * 4) << "p stands in the middle";
+    EXPECT_EQ(height(glyphs[0]), height(glyphs[2])) << "a gap on either side";
+}
+
 namespace {
 
 // What the screen shows: the window's backing store, into which only what
