@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Cross-builds Qt's base module for 64-bit Windows, static and small, from
+# Debian's own qt6-base source (scripts/qt-source.sh) with Debian's MinGW-w64
+# compilers, installs it under the cache folder and prints its prefix.
+#
+# Built once: the prefix is keyed by Qt's version, the configure options,
+# the toolchain file and the compiler's version, so a change of any of them
+# builds anew and an unchanged one costs nothing. moc, rcc and uic come from
+# the host's Qt (qt6-base-dev-tools), which is the same version.
+#
+#   scripts/windows-qt.sh           prints the prefix, building it if needed
+#   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)
+#   ZARMEK_JOBS=N                   parallel jobs (default: the cores this may use)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
+jobs="${ZARMEK_JOBS:-$(nproc)}"
+toolchain="$root/cmake/windows-mingw.cmake"
+compiler=x86_64-w64-mingw32-g++-posix
+
+# What the game and its tests use of Qt, and nothing else: Core, Gui,
+# Widgets and Test, the windows platform plugin and the offscreen one (for
+# the tests, with the FreeType it draws text with), size-optimised. Left out: the modules the game has no use for
+# and the features no window of it shows (dialogs, views and text formats it
+# never opens), the system libraries Windows lacks, and what Debian's source
+# does not carry (the tablet headers) or what needs a newer Windows SDK than
+# MinGW's (DirectWrite 3, Direct2D).
+options=(
+    -release -static -optimize-size -ltcg
+    -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr
+    -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-icu -no-glib -no-fontconfig -qt-freetype -no-zstd
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion
+    -no-libjpeg -no-gif -no-feature-ico -no-feature-jpeg
+    -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-concurrent -no-feature-xml -no-feature-vulkan
+    -no-feature-tabletevent -no-feature-directwrite -no-feature-directwrite3
+    -no-feature-direct2d
+    -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-pdf -no-feature-movie
+    -no-feature-sessionmanager -no-feature-systemtrayicon
+    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
+    -no-feature-progressdialog -no-feature-errormessage
+    -no-feature-wizard -no-feature-mdiarea -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+    -no-feature-undoview -no-feature-graphicsview -no-feature-graphicseffect
+    -no-feature-columnview -no-feature-datawidgetmapper -no-feature-tablewidget
+    -no-feature-treewidget -no-feature-fontcombobox -no-feature-keysequenceedit
+    -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-dockwidget
+    -no-feature-style-stylesheet -no-feature-xmlstream -no-feature-xmlstreamreader
+    -no-feature-xmlstreamwriter -no-feature-sha3-fast -no-feature-treeview
+    -no-feature-tableview -no-feature-textbrowser -no-feature-completer
+    -no-feature-fscompleter -no-feature-filesystemmodel -no-feature-transposeproxymodel
+    -no-feature-concatenatetablesproxymodel -no-feature-identityproxymodel
+    -no-feature-statusbar -no-feature-toolbox
+    -no-feature-timezone -no-feature-datetimeparser -no-feature-process
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-effects
+    -no-feature-whatsthis
+    -no-feature-mimetype-database -no-feature-jalalicalendar
+    -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+)
+
+source_dir="$("$root/scripts/qt-source.sh")"
+version="$(cat "$source_dir/.unpacked")"
+key="$( {
+    printf '%s\n' "$(basename "$source_dir")" "${options[@]}"
+    cat "$toolchain"
+    "$compiler" --version | head -n 1
+} | sha256sum | cut -c1-12)"
+prefix="$cache/qt-windows/$version-$key"
+
+mkdir -p "$cache/qt-windows"
+exec 8>"$cache/qt-windows/.lock"
+flock 8
+if [ -f "$prefix/.built" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+build="$cache/qt-windows/.build-$key"
+rm -rf "$build" "$prefix"
+mkdir -p "$build" "$prefix"
+# The toolchain file goes with the prefix: Qt's own toolchain file, which
+# the game's build uses, loads it from there.
+cp "$toolchain" "$prefix/windows-mingw.cmake"
+
+echo "windows-qt: configuring Qt $version for Windows" >&2
+(cd "$build" && "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
+    -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/windows-mingw.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$build/configure.log" 2>&1 || {
+    tail -n 40 "$build/configure.log" >&2
+    exit 1
+}
+echo "windows-qt: building Qt with $jobs jobs" >&2
+cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 || {
+    grep -m 20 -B 2 -A 8 'error' "$build/build.log" >&2 || tail -n 40 "$build/build.log" >&2
+    exit 1
+}
+cmake --install "$build" >"$build/install.log" 2>&1
+rm -rf "$build"
+touch "$prefix/.built"
+echo "$prefix"
