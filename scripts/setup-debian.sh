@@ -19,8 +19,18 @@ packages=(
     twm fluxbox icewm metacity weston xwayland qt6-wayland
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
+# The Windows build and its tests under Wine (scripts/build-windows.sh).
+windows_packages=(
+    cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev xz-utils
+    g++-mingw-w64-x86-64-posix nsis zip unzip imagemagick
+    wine wine64 xvfb xauth xdotool x11-utils
+)
+packages+=("${windows_packages[@]}")
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
+fi
+if [ "${1:-}" = "--windows" ]; then
+    packages=("${windows_packages[@]}")
 fi
 
 missing=()

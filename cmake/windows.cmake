@@ -1,0 +1,35 @@
+# What the Windows build adds to the game: its icon and its version in
+# the .exe. scripts/build-windows.sh puts the .exe, the lists and the
+# read-me into the zip and the installer.
+
+# The icon at the sizes Windows asks for: the four drawn ones and, for
+# Explorer's large views, the largest drawn one blown up pixel for pixel,
+# which keeps the pixel art sharp.
+find_program(ZARMEK_CONVERT convert REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(zarmek_icons ${PROJECT_SOURCE_DIR}/data/icons)
+set(zarmek_icon ${PROJECT_BINARY_DIR}/windows/zarmek.ico)
+set(zarmek_icon_256 ${PROJECT_BINARY_DIR}/windows/zarmek-256.png)
+set(zarmek_icon_sizes)
+foreach(size 16 32 48 64)
+    list(APPEND zarmek_icon_sizes ${zarmek_icons}/${size}x${size}/apps/org.example.Riviridovov.png)
+endforeach()
+add_custom_command(OUTPUT ${zarmek_icon}
+    COMMAND ${ZARMEK_CONVERT} ${zarmek_icons}/64x64/apps/org.example.Riviridovov.png
+            -filter point -resize 256x256 PNG32:${zarmek_icon_256}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/windows/make-icon.py
+            ${zarmek_icon} ${zarmek_icon_sizes} ${zarmek_icon_256}
+    DEPENDS ${zarmek_icon_sizes} ${PROJECT_SOURCE_DIR}/packaging/windows/make-icon.py
+    VERBATIM)
+add_custom_target(zarmek_windows_icon DEPENDS ${zarmek_icon})
+add_dependencies(zarmek zarmek_windows_icon)
+set(ZARMEK_ICON ${zarmek_icon})
+configure_file(${PROJECT_SOURCE_DIR}/src/platform/windows/zarmek.rc.in
+               ${PROJECT_BINARY_DIR}/windows/zarmek.rc @ONLY)
+set_source_files_properties(${PROJECT_BINARY_DIR}/windows/zarmek.rc PROPERTIES
+    OBJECT_DEPENDS ${zarmek_icon})
+target_sources(zarmek PRIVATE ${PROJECT_BINARY_DIR}/windows/zarmek.rc)
+
+# Qt is built with each function and datum in a section of its own: the
+# linker leaves out every one the game does not reach.
+target_link_options(zarmek PRIVATE -Wl,--gc-sections)
