@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# scenario.sh SCENARIO GAME.exe|SETUP.exe
+# The real Windows game under Wine, on a private Xvfb display with no
+# window manager, in a Wine prefix of its own, played with xdotool as a
+# player would: clicks at the designed places, keys on the message boxes
+# found by their titles, pixels read from screenshots.
+#
+#   plays      the .exe in a folder of lists: a Windows-1252 ZARMEK.TXT and
+#              a list whose name has an umlaut; every button, then Ende, Ja
+#   installer  the installer, silently; the game from its Start-menu entry;
+#              the uninstaller, silently
+set -euo pipefail
+scenario="$1"
+program="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+for tool in wine wineserver Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+# shellcheck source=wine-session.sh
+. "$here/wine-session.sh"
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    wine_session_end
+}
+trap cleanup EXIT
+# The screen the placement is checked on.
+screen_width=1280
+screen_height=1024
+wine_session_prefix
+wine_session_display "${screen_width}x${screen_height}"
+work="$wine_session_dir"
+unset LANG LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
+
+fail() {
+    echo "FAIL: $*"
+    import -window root "$work/screen.png" 2>/dev/null \
+        && [ -n "${ZARMEK_SCREENSHOTS:-}" ] && cp "$work/screen.png" "$ZARMEK_SCREENSHOTS/failed-$scenario.png"
+    [ -f "$work/game.log" ] && { echo "--- the game printed:"; tail -n 40 "$work/game.log"; }
+    exit 1
+}
+
+# A screenshot for a person to look at, when ZARMEK_SCREENSHOTS names a folder.
+keep_screen() {
+    [ -n "${ZARMEK_SCREENSHOTS:-}" ] && import -window root "$ZARMEK_SCREENSHOTS/$scenario-$1.png"
+    return 0
+}
+
+# The visible window whose title is exactly $1, waiting up to 20 s (a cold
+# Wine starts slowly).
+window() {
+    local id=""
+    for _ in $(seq 400); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+gone() {
+    for _ in $(seq 100); do visible "$1" || return 0; sleep 0.05; done
+    return 1
+}
+
+# Closes the message box titled $1 with the key $2; $3, when given, is a
+# window of the same title that is not the box.
+answer() {
+    local box="" id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            [ "$id" != "${3:-}" ] && box="$id"
+        done
+        [ -n "$box" ] && break
+        sleep 0.05
+    done
+    [ -n "$box" ] || fail "no message box titled '$1'"
+    xdotool windowfocus --sync "$box"
+    sleep 0.2
+    xdotool key --clearmodifiers "$2"
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$box" || return 0
+        sleep 0.05
+    done
+    fail "the box '$1' stayed open"
+}
+
+main_window() { window "RYF-Riviridovov" || fail "the main window is not shown"; }
+
+# Clicks at client coordinates of a window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# The colour (#RRGGBB) at client coordinates of a window.
+colour_at() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- 2>/dev/null \
+        | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
+}
+
+# Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
+letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
+letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }
+declare -A board_index=(
+    [A]=0 [P]=1 [B]=2 [Q]=3 [C]=4 [R]=5 [D]=6 [S]=7 [E]=8 [T]=9 [F]=10 [U]=11
+    [G]=12 [V]=13 [H]=14 [W]=15 [I]=16 [X]=17 [J]=18 [Y]=19 [K]=20 [Z]=21 [L]=22
+    [Ä]=23 [M]=24 [Ö]=25 [N]=26 [Ü]=27 [O]=28 [ß]=29
+)
+click_letter() {
+    local i="${board_index[$2]}"
+    click "$1" "$(letter_x "$i")" "$(letter_y "$i")"
+}
+# The buttons of the left strip, at the centres of their 32-pixel pictures.
+click_quit() { click "$1" 24 24; }
+click_info() { click "$1" 24 96; }
+click_new_word() { click "$1" 24 168; }
+click_hint() { click "$1" 24 240; }
+click_lists() { click "$1" 24 312; }
+
+# Starts the Windows program $2 in the folder $1 (a Unix path).
+start_in() {
+    (cd "$1" && exec wine "$2") >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+expect_exit() {
+    for _ in $(seq 200); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid" && { game_pid=""; return 0; }
+            fail "the game ended with an error"
+        fi
+        sleep 0.05
+    done
+    fail "the game did not end"
+}
+
+# Every file below $1 with its size and time of change.
+listing() { (cd "$1" && find . -printf '%p %s %T@\n' | LC_ALL=C sort); }
+
+# The main window's client area stands where the outer frame is placed by
+# the formula: a tenth of the free width from the left, a quarter of the
+# free height from the top. Windows counts the frame, title bar included,
+# as the window's place and size: the frame that Wine's standard metrics
+# give a captioned window of fixed size is 3 pixels at the sides and the
+# bottom and 3 + 19 (the title bar) at the top. The client area is the
+# designed 7005 x 5490 twips, 467 x 366 pixels.
+expect_placed() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$WIDTH,$HEIGHT" = "467,366" ] || fail "the main window is $WIDTH x $HEIGHT, not 467 x 366"
+    local outer_width=$((467 + 3 + 3)) outer_height=$((366 + 22 + 3))
+    local left=$(((screen_width - outer_width) / 10 + 3))
+    local top=$(((screen_height - outer_height) / 4 + 22))
+    [ "$X,$Y" = "$left,$top" ] || fail "the main window's client area is at $X,$Y, not $left,$top"
+}
+
+case "$scenario" in
+plays)
+    play="$work/play"
+    mkdir "$play"
+    cp "$program" "$play/zarmek.exe"
+    # A classic list in Windows-1252: "Bär" with the byte E4 for ä.
+    printf 'B\xe4r\r\n' >"$play/ZARMEK.TXT"
+    # A list whose name has an umlaut (UTF-8 here, UTF-16 on Windows).
+    printf 'Uhu\r\n' >"$play/ÄPFEL.TXT"
+    before="$(listing "$play")"
+
+    start_in "$play" 'zarmek.exe'
+    win="$(main_window)"
+    expect_placed "$win"
+    [ "$(colour_at "$win" 200 300)" = "#00C000" ] || fail "the letter board is not shown"
+    keep_screen started
+
+    # B and R leave the ä hidden; Ä, guessed, uncovers it and wins.
+    click_letter "$win" B
+    click_letter "$win" R
+    visible "Riviridovov" && fail "the word was won before its ä was guessed"
+    click_letter "$win" Ä
+    window "Riviridovov" >/dev/null || fail "guessing B, R and Ä did not win 'Bär'"
+    [ "$(colour_at "$win" 160 220)" = "#FF0000" ] || fail "the freed figure is not shown"
+    keep_screen won
+    answer "Riviridovov" Return
+
+    # A miss shows the post of the gallows.
+    click_letter "$win" X
+    [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the miss was not shown"
+
+    click_hint "$win"
+    keep_screen hint
+    answer "Tipp" Return
+
+    click_info "$win"
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    keep_screen info
+    click "$info" 185 180
+    gone "Programm-Info" || fail "the tick did not close the information window"
+
+    # The file list offers ÄPFEL.TXT before ZARMEK.TXT; choosing it loads
+    # its one word, which U and H then win.
+    click_lists "$win"
+    sleep 0.5
+    keep_screen lists
+    click "$win" 70 122
+    sleep 0.5
+    click_letter "$win" U
+    click_letter "$win" H
+    window "Riviridovov" >/dev/null || fail "the list ÄPFEL.TXT was not loaded: U and H did not win"
+    answer "Riviridovov" Return
+
+    click_quit "$win"
+    keep_screen quit
+    answer "Programmende" alt+j
+    expect_exit
+    rm "$play/zarmek.exe"
+    before_lists="$(echo "$before" | grep -v zarmek.exe)"
+    [ "$(listing "$play")" = "$before_lists" ] || fail "the game wrote beside its lists:
+$(diff <(echo "$before_lists") <(listing "$play"))"
+    ;;
+
+installer)
+    drive="$WINEPREFIX/drive_c"
+    folder="$drive/Program Files/Riviridovov"
+    shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Riviridovov.lnk"
+    key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Riviridovov'
+    # What Wine itself changes as programs run: its registry, its temporary
+    # and cache folders.
+    snapshot() {
+        (cd "$drive" && find . -path ./windows -prune -o -path './users/*/Temp' -prune \
+            -o -path './users/*/AppData/Local/Temp' -prune -o -print | LC_ALL=C sort)
+    }
+    before="$(snapshot)"
+
+    cp "$program" "$work/setup.exe"
+    (cd "$work" && wine setup.exe /S) >"$work/setup.log" 2>&1 || fail "the silent install failed"
+    wineserver --wait
+    for file in zarmek.exe Liesmich.html Deinstallieren.exe ZARMEK.TXT TIERE.TXT; do
+        [ -f "$folder/$file" ] || fail "the install has no $file"
+    done
+    [ -f "$shortcut" ] || fail "the install made no Start-menu entry"
+    wine reg query "$key" /v DisplayName 2>/dev/null | grep -q Riviridovov \
+        || fail "the game is not listed among the installed programs"
+
+    # The Start-menu entry starts the game in its own folder: ZARMEK.TXT is
+    # found there, so no "Ladefehler" box comes before the window.
+    (cd "$work" && exec wine start /wait /unix "$shortcut") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    win="$(main_window)"
+    visible "Ladefehler" && fail "started from the Start menu, the game did not find its lists"
+    keep_screen from-start-menu
+    click_quit "$win"
+    answer "Programmende" alt+j
+    expect_exit
+    wineserver --wait
+
+    (cd "$work" && wine "C:\\Program Files\\Riviridovov\\Deinstallieren.exe" /S) \
+        >"$work/uninstall.log" 2>&1 || fail "the silent uninstall failed"
+    # The uninstaller runs on from a copy of itself: wait for it.
+    wineserver --wait
+    [ ! -e "$folder" ] || fail "the uninstall left $(cd "$folder" && ls)"
+    [ ! -e "$shortcut" ] || fail "the uninstall left the Start-menu entry"
+    wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall left the entry among the installed programs"
+    [ "$(snapshot)" = "$before" ] || fail "the uninstall left files behind:
+$(diff <(echo "$before") <(snapshot))"
+    ;;
+
+*)
+    fail "no scenario $scenario"
+    ;;
+esac
+echo "PASS"
