@@ -1,10 +1,10 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
-#include "platform/core/boardletters.h"
-#include "platform/core/germantext.h"
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
+#include "platform/core/text.h"
+#include "words/boardletters.h"
 #include "words/builtinwords.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
@@ -23,7 +23,7 @@ constexpr QChar kEllipsis = u'\u2026';
 
 QString quotedName(const QString &name)
 {
-    const std::vector<QStringView> characters = german::characters(name);
+    const std::vector<QStringView> characters = text::characters(name);
     QString shown = name;
     if (static_cast<qsizetype>(characters.size()) > kMaxNameCharacters) {
         const qsizetype tail = kMaxNameCharacters / 2;
@@ -141,11 +141,11 @@ void Game::setUpGame()
     // hidden letter keeps its invisible format characters after its mark,
     // so that each character takes as many code units masked as open.
     m_maskedWord.clear();
-    for (const QStringView c : german::characters(m_currentWord)) {
+    for (const QStringView c : text::characters(m_currentWord)) {
         m_maskedWord.append(QLatin1Char(' '));
-        if (german::isBoardLetter(c)) {
+        if (isBoardLetter(c)) {
             m_maskedWord.append(kHiddenMark);
-            m_maskedWord.append(german::formatCharactersOf(c));
+            m_maskedWord.append(formatCharactersOf(c));
         } else {
             m_maskedWord.append(c);
         }
@@ -234,7 +234,7 @@ std::vector<Game::WordCharacter> Game::wordCharacters() const
     // itself or, a board letter only, as the hidden mark and the letter's
     // format characters, as long as the letter with them; so every
     // character before it takes its own length plus one there.
-    const std::vector<QStringView> characters = german::characters(m_currentWord);
+    const std::vector<QStringView> characters = text::characters(m_currentWord);
     std::vector<WordCharacter> result;
     result.reserve(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -245,7 +245,7 @@ std::vector<Game::WordCharacter> Game::wordCharacters() const
         // is shown open, although it looks like the mask. Where the masked word
         // is still too short for the word (a new word drawn, not yet set
         // up), the character counts as hidden rather than read past the end.
-        const bool hidden = german::isBoardLetter(c)
+        const bool hidden = isBoardLetter(c)
             && (maskedAt >= m_maskedWord.size() || m_maskedWord.at(maskedAt) == kHiddenMark);
         result.push_back(WordCharacter{c, maskedAt, hidden});
     }
@@ -260,7 +260,7 @@ Game::Uncovering Game::uncover(QChar letter)
     bool hit = false;
     bool hiddenLeft = false;
     for (const WordCharacter &c : wordCharacters()) {
-        if (german::isLetterIgnoringCase(c.text, letter)) {
+        if (isLetterIgnoringCase(c.text, letter)) {
             m_maskedWord.replace(c.maskedAt, c.text.size(), c.text.data(), c.text.size());
             hit = true;
         } else {
@@ -311,7 +311,7 @@ void Game::guessLetter(int index)
 
 void Game::giveHint()
 {
-    const std::vector<QStringView> characters = german::characters(m_currentWord);
+    const std::vector<QStringView> characters = text::characters(m_currentWord);
     const int length = static_cast<int>(characters.size());
     if (length == 0)
         return;

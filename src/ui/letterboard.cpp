@@ -1,8 +1,8 @@
 #include "ui/letterboard.h"
 
 #include "game/spokentexts.h"
-#include "platform/core/boardletters.h"
-#include "platform/core/germantext.h"
+#include "words/boardletters.h"
+
 #include "platform/widgets/modality.h"
 #include "platform/widgets/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
@@ -171,7 +171,7 @@ int boardIndexForKey(const QKeyEvent &event)
     const QString text = event.text();
     if (text.size() != 1)
         return -1;
-    const QChar letter = german::boardLetterForTyped(text.front());
+    const QChar letter = boardLetterForTyped(text.front());
     return letter.isNull() ? -1 : Game::boardIndexOf(letter);
 }
 

@@ -1,6 +1,6 @@
 #include "gamefixture.h"
 
-#include "platform/core/germantext.h"
+#include "words/boardletters.h"
 
 using Guess = GameTest;
 using Drawing::kVisibleAfterMisses;
@@ -151,7 +151,7 @@ TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
         start({QString::fromUtf16(word)});
         QString letters;
         for (const QChar c : QString::fromUtf16(word)) {
-            const QChar letter = german::boardLetterForTyped(c);
+            const QChar letter = boardLetterForTyped(c);
             if (!letter.isNull())
                 letters += letter;
         }

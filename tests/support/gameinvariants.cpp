@@ -1,8 +1,9 @@
 #include "support/gameinvariants.h"
 
 #include "game/game.h"
-#include "platform/core/germantext.h"
+#include "platform/core/text.h"
 #include "support/designeddrawing.h"
+#include "words/boardletters.h"
 
 std::string gameInvariantViolation(const Game &g)
 {
@@ -39,16 +40,16 @@ std::string gameInvariantViolation(const Game &g)
     QString expectedOpen;
     bool hidden = false;
     bool guessable = false;
-    const std::vector<QStringView> characters = german::characters(word);
+    const std::vector<QStringView> characters = text::characters(word);
     const std::vector<Game::WordCharacter> shown = g.wordCharacters();
     if (shown.size() != characters.size())
         return "the masked word does not have one pair per character";
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        const bool letter = german::isBoardLetter(characters[i]);
+        const bool letter = isBoardLetter(characters[i]);
         expectedOpen += QLatin1Char(' ');
         if (shown[i].hidden) {
             QString rest = characters[i].toString();
-            rest.remove(rest.indexOf(german::boardLetterOf(characters[i])), 1);
+            rest.remove(rest.indexOf(boardLetterOf(characters[i])), 1);
             expectedOpen += QLatin1Char('_') + rest;
         } else {
             expectedOpen += characters[i];
