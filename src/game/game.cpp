@@ -102,13 +102,13 @@ const QStringList &Game::fileListNames() const
     return m_fileListNames;
 }
 
-void Game::raise(int &tally)
+void Game::incrementSaturating(int &tally)
 {
     if (tally < std::numeric_limits<int>::max())
         ++tally;
 }
 
-void Game::tell(const QString &prompt, const QString &title)
+void Game::showMessage(const QString &prompt, const QString &title)
 {
     m_messages.show(prompt, MessageBoxStyle::Ok, title);
 }
@@ -169,7 +169,7 @@ void Game::fillWithBuiltInWords()
         m_wordList.add(word);
 }
 
-void Game::tellAboutSkippedLines(const ListFileContent &content, const QString &fileName)
+void Game::showSkippedLinesMessage(const ListFileContent &content, const QString &fileName)
 {
     QString prompt;
     if (content.moreThanMaxWords) {
@@ -181,7 +181,7 @@ void Game::tellAboutSkippedLines(const ListFileContent &content, const QString &
     if (content.skippedLines() > 0)
         prompt += skippedLinesText(content.skippedLines());
     if (!prompt.isEmpty())
-        tell(prompt, GameTexts::kListTitle);
+        showMessage(prompt, GameTexts::kListTitle);
 }
 
 void Game::loadWordList()
@@ -194,20 +194,20 @@ void Game::loadWordList()
         m_wordList.assign(std::move(content.words));
         // A list refused for its size is there: the player is told why it
         // is not used, in the words the chooser uses.
-        tell(content.status == ListFileContent::Status::TooLarge
-                 ? tooLargeText(kStartupListName) + GameTexts::kUsingBuiltInWords
-                 : GameTexts::kStartupListMissing,
-             GameTexts::kLoadErrorTitle);
+        showMessage(content.status == ListFileContent::Status::TooLarge
+                        ? tooLargeText(kStartupListName) + GameTexts::kUsingBuiltInWords
+                        : GameTexts::kStartupListMissing,
+                    GameTexts::kLoadErrorTitle);
         fillWithBuiltInWords();
         return;
     }
     if (content.words.empty()) {
-        tell(GameTexts::kStartupListEmpty, GameTexts::kLoadErrorTitle);
+        showMessage(GameTexts::kStartupListEmpty, GameTexts::kLoadErrorTitle);
         fillWithBuiltInWords();
         return;
     }
     m_wordList.assign(std::move(content.words));
-    tellAboutSkippedLines(content, kStartupListName);
+    showSkippedLinesMessage(content, kStartupListName);
 }
 
 void Game::drawWord()
@@ -218,7 +218,7 @@ void Game::drawWord()
         fillWithBuiltInWords();
 
     if (m_wordList.markedCount() == m_wordList.count()) {
-        tell(GameTexts::kStartOver, GameTexts::kListTitle);
+        showMessage(GameTexts::kStartOver, GameTexts::kListTitle);
         m_wordList.clearMarks();
     }
     const int k = m_wordList.drawUnmarked(m_random);
@@ -288,8 +288,8 @@ void Game::guessLetter(int index)
         if (m_missCount < kLossLimit)
             return;
         m_solution = m_currentWord;
-        raise(m_lostTally);
-        tell(GameTexts::kLost, GameTexts::kGameTitle);
+        incrementSaturating(m_lostTally);
+        showMessage(GameTexts::kLost, GameTexts::kGameTitle);
         // The lost game ends here: its letter is not carried into the game
         // that the new-word command has just set up.
         newWord();
@@ -301,8 +301,8 @@ void Game::guessLetter(int index)
 
     for (const DrawingElement e : kWinFigure)
         setShown(e, true);
-    raise(m_wonTally);
-    tell(GameTexts::kWon, GameTexts::kGameTitle);
+    incrementSaturating(m_wonTally);
+    showMessage(GameTexts::kWon, GameTexts::kGameTitle);
     drawWord();
     setUpGame();
 }
@@ -316,17 +316,17 @@ void Game::giveHint()
     if (length == 0)
         return;
     const int p = randomIndex(m_random.next(), length);
-    tell(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
-             + QLatin1Char('\r'),
-         GameTexts::kHintTitle);
-    raise(m_hintTally);
+    showMessage(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
+                    + QLatin1Char('\r'),
+                GameTexts::kHintTitle);
+    incrementSaturating(m_hintTally);
 }
 
 void Game::newWord()
 {
     drawWord();
     setUpGame();
-    tell(GameTexts::kNewWord, GameTexts::kWindowTitle);
+    showMessage(GameTexts::kNewWord, GameTexts::kWindowTitle);
 }
 
 void Game::askToQuit()
@@ -356,12 +356,12 @@ void Game::chooseList(int index)
     ListFileContent content =
         readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes));
     if (!content.ok() || content.words.empty()) {
-        tell(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
+        showMessage(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
         return;
     }
     m_wordList.assign(std::move(content.words));
     m_fileListShown = false;
-    tellAboutSkippedLines(content, name);
+    showSkippedLinesMessage(content, name);
     drawWord();
     setUpGame();
 }

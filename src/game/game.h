@@ -126,9 +126,9 @@ private:
     // Uncovers every occurrence of a guessed board letter.
     Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
-    void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
-    void tell(const QString &prompt, const QString &title);
-    static void raise(int &tally);
+    void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName);
+    void showMessage(const QString &prompt, const QString &title);
+    static void incrementSaturating(int &tally);
 
     MessageBoxService &m_messages;
     RandomSource &m_random;

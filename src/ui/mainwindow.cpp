@@ -28,10 +28,10 @@ using namespace MainWindowLayout;
 namespace {
 
 // Gets the window ready before each box: see MainWindow::prepareForBox.
-class WindowFirstMessageBox final : public MessageBoxService
+class StateFirstMessageBox final : public MessageBoxService
 {
 public:
-    WindowFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
+    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
         : m_boxes(boxes), m_prepare(std::move(prepare))
     {}
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
@@ -93,8 +93,8 @@ MainWindow::MainWindow(MainWindowServices services)
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
-    for (const char *size : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
-        icon.addPixmap(loadPicture(QLatin1String(size), 1.0));
+    for (const char *picture : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
+        icon.addPixmap(loadPicture(QLatin1String(picture), 1.0));
     setWindowIcon(icon);
 
     MessageBoxService *messages = services.messages;
@@ -104,7 +104,7 @@ MainWindow::MainWindow(MainWindowServices services)
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages =
-        std::make_unique<WindowFirstMessageBox>(*messages, [this] { prepareForBox(); });
+        std::make_unique<StateFirstMessageBox>(*messages, [this] { prepareForBox(); });
     RandomSource *random = services.random;
     if (!random) {
         m_ownedRandom = std::make_unique<TimerSeededRandom>();
@@ -166,7 +166,7 @@ void MainWindow::buildDrawnElements()
                 m_wordFields[static_cast<std::size_t>(*design.label)] = sizes;
             }
             label.background = toColour(*design.colour);
-            label.textColour = toColour(*design.outline);
+            label.textColour = toColour(design.textColour);
             label.font = designFont(design.fontPoints);
             label.text = QString::fromUtf16(design.text);
             id = m_canvas->add(label);
@@ -259,11 +259,11 @@ void MainWindow::buildWindowedElements()
     connect(button(Button::Hint), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->giveHint(); }); });
 
-    // The file list is made when it is first shown (chooser()).
+    // The file list is made when it is first shown (ensureChooser()).
     m_board->setFocus();
 }
 
-ChooserList *MainWindow::chooser()
+ChooserList *MainWindow::ensureChooser()
 {
     // Hidden at start, the file list costs the start-up nothing until it is
     // first wanted. Made last, it lies in front of every other element, and
@@ -345,7 +345,7 @@ void MainWindow::handle(const std::function<void()> &handler)
         return;
     handler();
     showGameState();
-    tell(m_news->atEventEnd());
+    announce(m_news->atEventEnd());
 }
 
 bool MainWindow::isBlocked() const
@@ -364,10 +364,10 @@ void MainWindow::prepareForBox()
     if (m_ownedMessages)
         m_ownedMessages->sayWithNextBox(news);
     else
-        tell(news);
+        announce(news);
 }
 
-void MainWindow::tell(const QString &news)
+void MainWindow::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
@@ -375,13 +375,13 @@ void MainWindow::tell(const QString &news)
         m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
         return;
     }
-    tellStartUpNews();
-    m_announcer->tell(news);
+    announceStartUpNews();
+    m_announcer->announce(news);
 }
 
-void MainWindow::tellStartUpNews()
+void MainWindow::announceStartUpNews()
 {
-    m_announcer->tell(std::exchange(m_startUpNews, {}));
+    m_announcer->announce(std::exchange(m_startUpNews, {}));
 }
 
 void MainWindow::guessLetter(int index)
@@ -426,7 +426,7 @@ void MainWindow::showGameState()
     }
     m_board->showItems(game.board());
     const bool listShown = game.isFileListShown();
-    if ((m_chooser || listShown) && chooser()->isHidden() == listShown) {
+    if ((m_chooser || listShown) && ensureChooser()->isHidden() == listShown) {
         const bool hadFocus = m_chooser->hasFocus();
         m_chooser->setVisible(listShown);
         if (hadFocus && !listShown)
@@ -483,7 +483,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        tellStartUpNews();
+        announceStartUpNews();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -53,7 +53,7 @@ public:
 
     LetterBoard *letterBoard() const { return m_board; }
     // The file list, made hidden on first use.
-    ChooserList *chooser();
+    ChooserList *ensureChooser();
     PictureButton *button(MainWindowLayout::Button which) const;
     DrawnCanvas *canvas() const { return m_canvas; }
     int canvasId(MainWindowLayout::Label label) const;
@@ -86,8 +86,8 @@ private:
     // Before a box opens: the window shows the state the box is about, and
     // the news so far is said with the box.
     void prepareForBox();
-    void tell(const QString &news);
-    void tellStartUpNews();
+    void announce(const QString &news);
+    void announceStartUpNews();
     // Sizes the word's two labels for the word they show; runs as the
     // canvas starts to paint, so no text is measured before it is drawn.
     void fitWordLabels();
