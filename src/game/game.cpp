@@ -120,9 +120,8 @@ int Game::boardIndexOf(QChar letter)
 
 // --- start-up and setup ----------------------------------------------------
 
-void Game::startUp(const ScreenAndWindowTwips &sizes)
+void Game::startUp()
 {
-    m_startPosition = mainWindowStartPosition(sizes);
     m_random.seed(secondsSinceMidnight());
     loadWordList();
     drawWord();
@@ -151,13 +150,9 @@ void Game::setUpGame()
         }
     }
 
-    // The gallows figure, then the win figure: the drawing area is empty.
-    // Nothing is drawn between these steps, so their order cannot be seen.
-    for (const DrawingElement e : kMissStages)
-        setShown(e, false);
-    for (const DrawingElement e : kWinFigure)
-        setShown(e, false);
+    // No miss and no win: the drawing area is empty.
     m_missCount = 0;
+    m_won = false;
     m_solution.clear();
 }
 
@@ -284,7 +279,6 @@ void Game::guessLetter(int index)
     const Uncovering uncovered = uncover(letter);
     if (!uncovered.hit) {
         ++m_missCount;
-        setShown(kMissStages[m_missCount - 1], true);
         if (m_missCount < kLossLimit)
             return;
         m_solution = m_currentWord;
@@ -299,8 +293,7 @@ void Game::guessLetter(int index)
     if (!uncovered.nothingHidden)
         return;
 
-    for (const DrawingElement e : kWinFigure)
-        setShown(e, true);
+    m_won = true;
     incrementSaturating(m_wonTally);
     showMessage(GameTexts::kWon, GameTexts::kGameTitle);
     drawWord();

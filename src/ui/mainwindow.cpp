@@ -16,6 +16,7 @@
 #include "ui/infowindow.h"
 #include "ui/letterboard.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/spokennews.h"
 
 #include <QApplication>
@@ -50,8 +51,8 @@ private:
 // and whether the figure has been freed.
 QString spokenDrawing(const Game &game)
 {
-    QString text = SpokenTexts::kDrawing.arg(game.missCount()).arg(kLossLimit);
-    if (game.isShown(kWinFigure.front()))
+    QString text = SpokenTexts::kDrawing.arg(game.missCount()).arg(Game::kLossLimit);
+    if (game.isWon())
         text += SpokenTexts::kFigureFreed;
     return text;
 }
@@ -309,34 +310,21 @@ void MainWindow::load()
     // tell before, the window is placed again once, as soon as it is mapped
     // and its frame is known, before the player can act.
     m_frame->askBeforeFirstShow();
-    handle([this] { m_game->startUp(screenAndWindowTwips()); });
+    placeByDesign();
+    handle([this] { m_game->startUp(); });
     m_loaded = true;
-    placeAt(m_game->startPosition());
     connect(m_frame, &WindowFrame::frameLearnt, this, [this] {
         if (m_placedByLearntFrame)
             return;
         m_placedByLearntFrame = true;
-        placeAt(mainWindowStartPosition(screenAndWindowTwips()));
+        placeByDesign();
     });
 }
 
-ScreenAndWindowTwips MainWindow::screenAndWindowTwips() const
+void MainWindow::placeByDesign()
 {
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = m_frame->outerSize();
-    ScreenAndWindowTwips sizes;
-    sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
-    sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
-    sizes.windowWidth = static_cast<float>(pixelsToTwips(outer.width()));
-    sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
-    return sizes;
-}
-
-void MainWindow::placeAt(const TwipsPosition &position)
-{
-    const QPoint outerTopLeft = screen()->geometry().topLeft()
-        + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top)));
-    m_frame->placeOuterAt(outerTopLeft);
+    m_frame->placeOuterAt(
+        placedOuterTopLeft(mainWindowPosition, screen()->geometry(), m_frame->outerSize()));
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
@@ -422,7 +410,8 @@ void MainWindow::showGameState()
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);
-        m_canvas->setElementVisible(canvasId(element), game.isShown(element));
+        m_canvas->setElementVisible(canvasId(element),
+                                    isDrawn(element, game.missCount(), game.isWon()));
     }
     m_board->showItems(game.board());
     const bool listShown = game.isFileListShown();

@@ -94,10 +94,8 @@ private:
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     void openInfoWindow();
     void endProgram();
-    // The screen and the window with its frame as the start position is
-    // worked out from them, and the window's outer frame put there.
-    ScreenAndWindowTwips screenAndWindowTwips() const;
-    void placeAt(const TwipsPosition &position);
+    // Puts the window's outer frame where its formula places it.
+    void placeByDesign();
 
     std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees

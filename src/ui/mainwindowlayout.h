@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/drawingelement.h"
 #include "platform/widgets/units.h"
+#include "ui/drawingelement.h"
 
 #include <array>
 #include <cstdint>

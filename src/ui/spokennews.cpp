@@ -1,6 +1,5 @@
 #include "ui/spokennews.h"
 
-#include "game/drawingelement.h"
 #include "game/spokentexts.h"
 
 QStringList spokenCharacters(const Game &game)
@@ -34,10 +33,10 @@ QString SpokenNews::sinceLastTold()
     const bool sameGame = m_game.gameNumber() == m_toldGame;
     if (!m_guess.isNull() && sameGame) {
         if (m_game.missCount() > m_toldMisses)
-            news << SpokenTexts::kMiss.arg(m_guess).arg(m_game.missCount()).arg(kLossLimit);
+            news << SpokenTexts::kMiss.arg(m_guess).arg(m_game.missCount()).arg(Game::kLossLimit);
         else
             news << SpokenTexts::kHit.arg(m_guess);
-        const bool over = !m_game.solution().isEmpty() || m_game.isShown(kWinFigure.front());
+        const bool over = !m_game.solution().isEmpty() || m_game.isWon();
         if (over)
             news << SpokenTexts::kWordSought.arg(m_game.currentWord());
         else

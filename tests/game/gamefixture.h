@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/gametexts.h"
 #include "platform/core/messageboxservice.h"
-#include "support/designeddrawing.h"
 #include "support/fakemessagebox.h"
 #include "support/qtprinting.h"
 #include "support/scriptedrandom.h"
@@ -13,7 +12,6 @@
 
 #include <array>
 #include <memory>
-#include <set>
 
 // A game over a real ZARMEK.TXT in a temporary folder, with recorded
 // message boxes and a repeatable random source.
@@ -31,7 +29,7 @@ protected:
     {
         game = std::make_unique<Game>(
             GameServices{messages, random, folder.dir(), [this] { ++endRequests; }});
-        game->startUp(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+        game->startUp();
         messages.shown.clear();
     }
 
@@ -43,19 +41,6 @@ protected:
             ASSERT_GE(index, 0) << letter;
             game->guessLetter(index);
         }
-    }
-
-    int shownCount() const { return static_cast<int>(shownElements().size()); }
-
-    // Every element the game shows now.
-    std::set<DrawingElement> shownElements() const
-    {
-        std::set<DrawingElement> shown;
-        for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
-            if (game->isShown(static_cast<DrawingElement>(i)))
-                shown.insert(static_cast<DrawingElement>(i));
-        }
-        return shown;
     }
 
     static FakeMessageBox::Shown box(const QString &prompt, const QString &title, int flags = 0)

@@ -64,7 +64,7 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
         c.make(own);
         FakeMessageBox boxes;
         Game g(GameServices{boxes, random, own.dir(), {}});
-        g.startUp({});
+        g.startUp();
         EXPECT_EQ(boxes.shown, std::vector<FakeMessageBox::Shown>{c.told});
         EXPECT_EQ(g.wordList().count(), c.entries);
     }

@@ -139,7 +139,7 @@ TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
     bytes += QByteArray(2000, 'x') + "\r\n";
     folder.write(QStringLiteral("ZARMEK.TXT"), bytes);
     game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
-    game->startUp({});
+    game->startUp();
     EXPECT_EQ(game->wordList().count(), 32767);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Wörterliste"));

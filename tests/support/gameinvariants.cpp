@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "platform/core/text.h"
-#include "support/designeddrawing.h"
 #include "words/boardletters.h"
 
 std::string gameInvariantViolation(const Game &g)
@@ -20,15 +19,9 @@ std::string gameInvariantViolation(const Game &g)
     // A loss always sets up the next game, so ten misses never remain.
     if (g.missCount() < 0 || g.missCount() >= 10)
         return "miss count " + std::to_string(g.missCount());
-    // Between events the drawing is exactly the stages of the misses so far:
-    // a won game is never left standing.
-    const std::set<DrawingElement> &expected = Drawing::kVisibleAfterMisses[g.missCount()];
-    for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
-        const auto e = static_cast<DrawingElement>(i);
-        if (g.isShown(e) != (expected.count(e) == 1))
-            return "element " + std::to_string(i) + " does not match "
-                + std::to_string(g.missCount()) + " misses";
-    }
+    // A win always sets up the next game, so a won game never remains.
+    if (g.isWon())
+        return "a won game is left standing";
 
     const QString &word = g.currentWord();
     const QString &masked = g.maskedWord();
