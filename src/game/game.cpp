@@ -133,7 +133,7 @@ void Game::setUpGame()
     ++m_gameNumber;
     m_board.clear();
     for (const QChar letter : boardLetters())
-        m_board.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
+        m_board.push_back(BoardItem{letter, false});
 
     // A character that is no board letter cannot be guessed, so it is shown
     // open from the start; otherwise such a word could never be won. A
@@ -272,7 +272,7 @@ void Game::guessLetter(int index)
 
     BoardItem &item = m_board[index];
     item.marked = true;
-    const QChar letter = item.text.at(1);
+    const QChar letter = item.letter;
 
     // The hit test and the uncovering are one pass: only a hit changes
     // the masked word.

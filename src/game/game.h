@@ -17,12 +17,12 @@ class MessageBoxService;
 class RandomSource;
 struct ListFileContent;
 
-// One item of the letter board: its text (a blank, the letter, a blank)
-// and its mark, set once the letter has been guessed in the running game.
-// The board holds its items in reading order, A-O then P-ß.
+// One item of the letter board: its letter (a capital, or ß) and its mark,
+// set once the letter has been guessed in the running game. The board holds
+// its items in reading order, A-O then P-ß.
 struct BoardItem
 {
-    QString text;
+    QChar letter;
     bool marked = false;
 };
 

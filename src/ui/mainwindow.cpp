@@ -378,7 +378,7 @@ void MainWindow::guessLetter(int index)
         return;
     m_board->setCurrentLetter(index);
     if (index >= 0 && index < static_cast<int>(m_game->board().size()))
-        m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].text.at(1));
+        m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].letter);
     handle([this, index] { m_game->guessLetter(index); });
 }
 

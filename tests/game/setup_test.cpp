@@ -14,7 +14,7 @@ TEST_F(GameSetup, BoardHoldsThirtyUnmarkedLettersInReadingOrder)
     const QString order = QStringLiteral("ABCDEFGHIJKLMNO") + QStringLiteral("PQRSTUVWXYZÄÖÜß");
     ASSERT_EQ(game->board().size(), 30u);
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(game->board()[i].text, QLatin1Char(' ') + order[i] + QLatin1Char(' '));
+        EXPECT_EQ(game->board()[i].letter, order[i]) << i;
         EXPECT_FALSE(game->board()[i].marked) << i;
     }
 }

@@ -8,13 +8,11 @@ std::string gameInvariantViolation(const Game &g)
 {
     if (g.board().size() != 30)
         return "the board does not hold 30 letters";
-    // The board as designed: a blank, the letter and a blank, in reading order.
-    // Compared without building a text, as this runs after every fuzzed step.
+    // The board as designed: its letters in reading order.
     constexpr char16_t kBoardOrder[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß";
     for (int i = 0; i < 30; ++i) {
-        const char16_t expected[] = {u' ', kBoardOrder[i], u' '};
-        if (g.board()[i].text != QStringView(expected, 3))
-            return "board item " + std::to_string(i) + " has the wrong text";
+        if (g.board()[i].letter != QChar(kBoardOrder[i]))
+            return "board item " + std::to_string(i) + " has the wrong letter";
     }
     // A loss always sets up the next game, so ten misses never remain.
     if (g.missCount() < 0 || g.missCount() >= 10)

@@ -244,7 +244,7 @@ QString markedLetters(const Game &game)
     QString marked;
     for (const BoardItem &item : game.board()) {
         if (item.marked)
-            marked += item.text.at(1);
+            marked += item.letter;
     }
     return marked;
 }
