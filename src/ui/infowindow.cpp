@@ -7,6 +7,7 @@
 #include "platform/widgets/windowframe.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -126,14 +127,9 @@ void InfoWindow::dismiss()
 
 QPoint InfoWindow::designedPosition() const
 {
-    // Centred across, a quarter of the spare height above; a screen smaller
-    // than the window gives a negative place, which the frame's placing
-    // keeps on the screen.
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = m_frame->outerSize();
-    const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
-    const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
-    return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
+    // A screen smaller than the window gives a negative place, which the
+    // frame's placing keeps on the screen.
+    return placedOuterTopLeft(infoWindowPosition, screen()->geometry(), m_frame->outerSize());
 }
 
 void InfoWindow::placeAndFillTexts()

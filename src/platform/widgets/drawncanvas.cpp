@@ -1,7 +1,7 @@
 #include "platform/widgets/drawncanvas.h"
 
-#include "platform/core/germantext.h"
 #include "platform/core/linebreaks.h"
+#include "platform/core/text.h"
 #include "platform/widgets/widgetpartaccessible.h"
 
 #include <QAccessible>
@@ -266,7 +266,7 @@ QString withIsolatedCharacters(const QString &text)
         return laidOut;
     }
     QString laidOut;
-    for (const QStringView character : german::characters(text)) {
+    for (const QStringView character : text::characters(text)) {
         if (character == u" ") {
             laidOut += character;
             continue;
