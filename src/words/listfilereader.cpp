@@ -1,5 +1,6 @@
 #include "words/listfilereader.h"
 
+#include "platform/core/filenames.h"
 #include "platform/core/listfiledecoder.h"
 #include "platform/core/text.h"
 #include "words/boardletters.h"
@@ -221,7 +222,7 @@ ListFileContent readListText(QByteArrayView bytes)
 
 ListFileContent readListFile(const QString &path)
 {
-    return readListFileAt(QFile::encodeName(path));
+    return readListFileAt(fileSystemName(path));
 }
 
 ListFileContent readListFileAt(const QByteArray &native)
@@ -251,7 +252,7 @@ ListFileContent readListFileAt(const QByteArray &native)
         }
     });
 #else
-    const QString path = QFile::decodeName(native);
+    const QString path = nameFromFileSystem(native);
     const QFileInfo info(path);
     if (!info.exists())
         return failure(ListFileContent::Status::Missing);

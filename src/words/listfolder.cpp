@@ -1,5 +1,7 @@
 #include "words/listfolder.h"
 
+#include "platform/core/filenames.h"
+
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +65,7 @@ std::vector<ListFileName> listFileNames(const QDir &folder)
     ::closedir(dir);
 #else
     for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
-        const QByteArray bytes = QFile::encodeName(name);
+        const QByteArray bytes = fileSystemName(name);
         if (namedLikeList(bytes))
             names.push_back({bytes, shownFileName(bytes)});
     }
@@ -94,7 +96,7 @@ std::vector<ListFileName> inGermanOrder(std::vector<ListFileName> names)
 
 QByteArray pathInFolder(const QDir &folder, const QByteArray &name)
 {
-    return QFile::encodeName(folder.absolutePath()) + '/' + name;
+    return fileSystemName(folder.absolutePath()) + '/' + name;
 }
 
 QString resolveInFolder(const QDir &folder, const QString &name)
