@@ -53,12 +53,20 @@ void DesktopStart::toolkitStarted()
 
 void DesktopStart::chooseWindowSystem()
 {
+#ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv(kPlatformVariable, "xcb");
+#endif
+    // Elsewhere the toolkit has one window system, its own. Wine names its
+    // X display to Windows programs too: on Windows it is no choice.
 }
 
 void DesktopStart::keepRuntimeFolderUnmade()
 {
+#ifndef Q_OS_UNIX
+    // A runtime folder is a matter of Unix desktops only.
+    return;
+#endif
     if (m_tmpdirReplaced || !qEnvironmentVariableIsEmpty(kRuntimeFolderVariable))
         return;
     if (qEnvironmentVariableIsSet(kTemporaryFolderVariable))
