@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 #if ZARMEK_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 
@@ -194,6 +198,32 @@ std::optional<QMargins> askManager(xcb_connection_t *c, xcb_window_t window)
 } // namespace
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+
+// The frame Windows put around the window, title bar included: the
+// window's rectangle around its client area, as Windows itself holds them,
+// in logical pixels. The toolkit's own figure for a frame is computed from
+// the window's style, which Wine answers otherwise than it frames.
+QMargins windowsFrameOf(QWidget &window)
+{
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    RECT outer = {};
+    RECT client = {};
+    POINT origin = {0, 0};
+    if (!::GetWindowRect(handle, &outer) || !::GetClientRect(handle, &client)
+        || !::ClientToScreen(handle, &origin))
+        return QMargins();
+    const qreal ratio = window.devicePixelRatioF();
+    const auto l = [ratio](long pixels) { return qRound(static_cast<qreal>(pixels) / ratio); };
+    return QMargins(l(origin.x - outer.left), l(origin.y - outer.top),
+                    l(outer.right - origin.x - client.right),
+                    l(outer.bottom - origin.y - client.bottom));
+}
+
+} // namespace
+#endif
+
 WindowFrame::WindowFrame(QWidget &window)
     : QObject(&window),
       m_window(window),
@@ -235,6 +265,11 @@ void WindowFrame::askBeforeFirstShow()
         const std::optional<QMargins> answer = askManager(c, id);
         m_frame = answer ? logical(*answer, m_window.devicePixelRatioF()) : QMargins();
     }
+#endif
+#ifdef Q_OS_WIN
+    // Windows frames a window as it makes it: made now, the window has its
+    // frame, and so its outer size, before it is placed.
+    m_frame = windowsFrameOf(m_window);
 #endif
 }
 
