@@ -33,3 +33,18 @@ target_sources(zarmek PRIVATE ${PROJECT_BINARY_DIR}/windows/zarmek.rc)
 # Qt is built with each function and datum in a section of its own: the
 # linker leaves out every one the game does not reach.
 target_link_options(zarmek PRIVATE -Wl,--gc-sections)
+
+# What a player downloads, made with every build: the player's folder, the
+# portable zip and the installer, in dist/ of the build folder.
+set(zarmek_dist ${PROJECT_BINARY_DIR}/dist)
+set(zarmek_setup ${zarmek_dist}/Riviridovov-${PROJECT_VERSION}-setup.exe)
+file(GLOB zarmek_dist_lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/lists/*.TXT)
+add_custom_command(OUTPUT ${zarmek_setup}
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/make-dist.sh ${PROJECT_SOURCE_DIR}
+            $<TARGET_FILE:zarmek> ${zarmek_icon} ${PROJECT_VERSION} ${zarmek_dist}
+    DEPENDS zarmek ${zarmek_icon} ${zarmek_dist_lists}
+            ${PROJECT_SOURCE_DIR}/packaging/windows/make-dist.sh
+            ${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
+            ${PROJECT_SOURCE_DIR}/packaging/windows/Liesmich.html
+    VERBATIM)
+add_custom_target(zarmek_windows_dist ALL DEPENDS ${zarmek_setup})

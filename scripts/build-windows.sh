@@ -27,6 +27,11 @@ if [ "$tests" = ON ]; then
 fi
 
 build=build/windows
+# A build folder made with another Qt (other options, another compiler)
+# would keep finding that one: it is made anew.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 echo "== Windows: the game"
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -36,35 +41,12 @@ cmake -S . -B "$build" -G Ninja \
     "${extra[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
-echo "== Windows: dist/"
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-stage="$build/stage"
-rm -rf "$stage"
-mkdir -p "$stage/Riviridovov" dist
-x86_64-w64-mingw32-strip -o "$stage/Riviridovov/zarmek.exe" "$build/zarmek.exe"
-cp data/lists/*.TXT packaging/windows/Liesmich.html "$stage/Riviridovov/"
-
-zip="dist/Riviridovov-$version-windows.zip"
-rm -f "$zip"
-(cd "$stage" && zip -q -X -r "$root/$zip" Riviridovov)
-
-# The installer names each list, so that its uninstaller removes those
-# and no list the player added.
-{
-    echo '!macro InstallLists'
-    for list in data/lists/*.TXT; do echo "    File \"\${STAGE}\\$(basename "$list")\""; done
-    echo '!macroend'
-    echo '!macro RemoveLists'
-    for list in data/lists/*.TXT; do echo "    Delete \"\$INSTDIR\\$(basename "$list")\""; done
-    echo '!macroend'
-} >"$stage/Riviridovov/lists.nsh"
-size_kb="$(du -sk --exclude=lists.nsh "$stage/Riviridovov" | cut -f1)"
-setup="dist/Riviridovov-$version-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 \
-    -DVERSION="$version" -DSIZE_KB="$size_kb" \
-    -DSTAGE="$root/$stage/Riviridovov" -DICON="$root/$build/windows/zarmek.ico" \
-    -DOUTFILE="$root/$setup" packaging/windows/installer.nsi
-rm "$stage/Riviridovov/lists.nsh"
-
-echo "dist: $zip ($(du -k "$zip" | cut -f1) KiB), $setup ($(du -k "$setup" | cut -f1) KiB);" \
-     "zarmek.exe $(du -k "$stage/Riviridovov/zarmek.exe" | cut -f1) KiB"
+# The build makes the player's folder, the zip and the installer.
+rm -rf dist
+mkdir -p dist
+cp "$build"/dist/*.zip "$build"/dist/*-setup.exe dist/
+exe="$build/dist/Riviridovov/zarmek.exe"
+for file in dist/*; do
+    echo "$file: $(du -k "$file" | cut -f1) KiB"
+done
+echo "zarmek.exe: $(stat -c %s "$exe") bytes"

@@ -26,7 +26,7 @@ compiler=x86_64-w64-mingw32-g++-posix
 # does not carry (the tablet headers) or what needs a newer Windows SDK than
 # MinGW's (DirectWrite 3, Direct2D).
 options=(
-    -release -static -optimize-size -ltcg
+    -release -static -optimize-size
     -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-glib -no-fontconfig -qt-freetype -no-zstd
@@ -49,14 +49,14 @@ options=(
     -no-feature-treewidget -no-feature-fontcombobox -no-feature-keysequenceedit
     -no-feature-splashscreen -no-feature-commandlinkbutton -no-feature-dockwidget
     -no-feature-style-stylesheet -no-feature-xmlstream -no-feature-xmlstreamreader
-    -no-feature-xmlstreamwriter -no-feature-sha3-fast -no-feature-treeview
-    -no-feature-tableview -no-feature-textbrowser -no-feature-completer
+    -no-feature-xmlstreamwriter -no-feature-sha3-fast
+    -no-feature-textbrowser -no-feature-completer
     -no-feature-fscompleter -no-feature-filesystemmodel -no-feature-transposeproxymodel
     -no-feature-concatenatetablesproxymodel -no-feature-identityproxymodel
     -no-feature-statusbar -no-feature-toolbox
     -no-feature-timezone -no-feature-datetimeparser -no-feature-process
     -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-effects
-    -no-feature-whatsthis
+    -no-feature-whatsthis -no-feature-gestures
     -no-feature-mimetype-database -no-feature-jalalicalendar
     -no-feature-hijricalendar -no-feature-islamiccivilcalendar
 )

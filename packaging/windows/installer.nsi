@@ -8,13 +8,13 @@
 ;
 ; STAGE holds zarmek.exe, the lists (*.TXT) and Liesmich.html.
 
-Unicode true
+; A 64-bit installer for the 64-bit game: it runs where the game runs.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define NAME "Riviridovov"
 !define PUBLISHER "RYF"
@@ -54,13 +54,9 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2026 ${PUBLISHER}. Freeware."
 
 ; The lists, named one by one so that the uninstaller removes these and
 ; nothing else: a list the player put into the folder stays.
-!include "${STAGE}\lists.nsh"
+!include "${LISTS}"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "${NAME} läuft nur auf 64-Bit-Windows."
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd

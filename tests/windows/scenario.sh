@@ -11,7 +11,7 @@
 #              the uninstaller, silently
 set -euo pipefail
 scenario="$1"
-program="$2"
+program="$(realpath "$2")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 for tool in wine wineserver Xvfb xdotool import; do
@@ -26,20 +26,20 @@ cleanup() {
     wine_session_end
 }
 trap cleanup EXIT
-# The screen the placement is checked on.
-screen_width=1280
-screen_height=1024
 wine_session_prefix
-wine_session_display "${screen_width}x${screen_height}"
+# The screen the placement is checked on.
+wine_session_display 1280x1024
 work="$wine_session_dir"
 unset LANG LANGUAGE LC_MESSAGES
 export LC_ALL=C.UTF-8
 
+# Said on standard error, so that it is seen also from inside $(...).
 fail() {
-    echo "FAIL: $*"
-    import -window root "$work/screen.png" 2>/dev/null \
-        && [ -n "${ZARMEK_SCREENSHOTS:-}" ] && cp "$work/screen.png" "$ZARMEK_SCREENSHOTS/failed-$scenario.png"
-    [ -f "$work/game.log" ] && { echo "--- the game printed:"; tail -n 40 "$work/game.log"; }
+    {
+        echo "FAIL: $*"
+        [ -f "$work/game.log" ] && { echo "--- the game printed:"; tail -n 40 "$work/game.log"; }
+    } >&2
+    [ -n "${ZARMEK_SCREENSHOTS:-}" ] && import -window root "$ZARMEK_SCREENSHOTS/failed-$scenario.png"
     exit 1
 }
 
@@ -104,6 +104,16 @@ colour_at() {
         | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
 }
 
+# The pixel at client coordinates $2,$3 of the window $1 shows the colour
+# $4 within 3 s (Wine paints a moment after it maps or a click lands).
+shows() {
+    for _ in $(seq 30); do
+        [ "$(colour_at "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
 letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
 letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }
@@ -146,35 +156,33 @@ listing() { (cd "$1" && find . -printf '%p %s %T@\n' | LC_ALL=C sort); }
 # The main window's client area stands where the outer frame is placed by
 # the formula: a tenth of the free width from the left, a quarter of the
 # free height from the top. Windows counts the frame, title bar included,
-# as the window's place and size: the frame that Wine's standard metrics
-# give a captioned window of fixed size is 3 pixels at the sides and the
-# bottom and 3 + 19 (the title bar) at the top. The client area is the
-# designed 7005 x 5490 twips, 467 x 366 pixels.
+# as the window's place and size. Wine's standard metrics frame the game's
+# window with 4 pixels on three sides and 23 at the top (4 and a title bar
+# of 19); the client area is the designed 7005 x 5490 twips, 467 x 366
+# pixels. On the 1280 x 1024 screen the outer frame of 475 x 393 goes to
+# left (1280 - 475) / 10 = 80.5, a pixel of 81, and top (1024 - 393) / 4 =
+# 157.75, a pixel of 158: the client area to 85, 181.
 expect_placed() {
     local X Y WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$1")"
     [ "$WIDTH,$HEIGHT" = "467,366" ] || fail "the main window is $WIDTH x $HEIGHT, not 467 x 366"
-    local outer_width=$((467 + 3 + 3)) outer_height=$((366 + 22 + 3))
-    local left=$(((screen_width - outer_width) / 10 + 3))
-    local top=$(((screen_height - outer_height) / 4 + 22))
-    [ "$X,$Y" = "$left,$top" ] || fail "the main window's client area is at $X,$Y, not $left,$top"
+    [ "$X,$Y" = "85,181" ] || fail "the main window's client area is at $X,$Y, not 85,181"
 }
 
 case "$scenario" in
 plays)
     play="$work/play"
     mkdir "$play"
-    cp "$program" "$play/zarmek.exe"
     # A classic list in Windows-1252: "Bär" with the byte E4 for ä.
     printf 'B\xe4r\r\n' >"$play/ZARMEK.TXT"
     # A list whose name has an umlaut (UTF-8 here, UTF-16 on Windows).
     printf 'Uhu\r\n' >"$play/ÄPFEL.TXT"
     before="$(listing "$play")"
 
-    start_in "$play" 'zarmek.exe'
+    start_in "$play" "$program"
     win="$(main_window)"
     expect_placed "$win"
-    [ "$(colour_at "$win" 200 300)" = "#00C000" ] || fail "the letter board is not shown"
+    shows "$win" 200 300 "#00C000" || fail "the letter board is not shown"
     keep_screen started
 
     # B and R leave the ä hidden; Ä, guessed, uncovers it and wins.
@@ -183,17 +191,19 @@ plays)
     visible "Riviridovov" && fail "the word was won before its ä was guessed"
     click_letter "$win" Ä
     window "Riviridovov" >/dev/null || fail "guessing B, R and Ä did not win 'Bär'"
-    [ "$(colour_at "$win" 160 220)" = "#FF0000" ] || fail "the freed figure is not shown"
+    shows "$win" 160 220 "#FF0000" || fail "the freed figure is not shown"
     keep_screen won
     answer "Riviridovov" Return
+    # The list's one word has had its turn: it starts over.
+    answer "Wörterliste" Return
 
     # A miss shows the post of the gallows.
     click_letter "$win" X
-    [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the miss was not shown"
+    shows "$win" 72 200 "#C04000" || fail "the miss was not shown"
 
     click_hint "$win"
     keep_screen hint
-    answer "Tipp" Return
+    answer "T i p p" Return
 
     click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
@@ -212,15 +222,14 @@ plays)
     click_letter "$win" H
     window "Riviridovov" >/dev/null || fail "the list ÄPFEL.TXT was not loaded: U and H did not win"
     answer "Riviridovov" Return
+    answer "Wörterliste" Return
 
     click_quit "$win"
     keep_screen quit
     answer "Programmende" alt+j
     expect_exit
-    rm "$play/zarmek.exe"
-    before_lists="$(echo "$before" | grep -v zarmek.exe)"
-    [ "$(listing "$play")" = "$before_lists" ] || fail "the game wrote beside its lists:
-$(diff <(echo "$before_lists") <(listing "$play"))"
+    [ "$(listing "$play")" = "$before" ] || fail "the game wrote beside its lists:
+$(diff <(echo "$before") <(listing "$play"))"
     ;;
 
 installer)
@@ -250,8 +259,17 @@ installer)
     # found there, so no "Ladefehler" box comes before the window.
     (cd "$work" && exec wine start /wait /unix "$shortcut") >"$work/game.log" 2>&1 &
     game_pid=$!
-    win="$(main_window)"
-    visible "Ladefehler" && fail "started from the Start menu, the game did not find its lists"
+    # Started in another folder, it would say "Ladefehler" before its
+    # window shows.
+    win=""
+    for _ in $(seq 400); do
+        visible "Ladefehler" && fail "started from the Start menu, the game did not find its lists"
+        win="$(xdotool search --onlyvisible --name "^RYF-Riviridovov\$" 2>/dev/null | head -n1 || true)"
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || fail "the main window is not shown"
+    shows "$win" 200 300 "#00C000" || fail "the letter board is not shown"
     keep_screen from-start-menu
     click_quit "$win"
     answer "Programmende" alt+j
