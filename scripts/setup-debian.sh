@@ -22,7 +22,7 @@ packages=(
 # The Windows build and its tests under Wine (scripts/build-windows.sh).
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev xz-utils
-    g++-mingw-w64-x86-64-posix nsis zip unzip imagemagick
+    g++-mingw-w64-x86-64-posix nsis zip unzip imagemagick fonts-liberation fonts-dejavu-core python3
     wine wine64 xvfb xauth xdotool x11-utils
 )
 packages+=("${windows_packages[@]}")

@@ -16,6 +16,7 @@ trap wine_session_end EXIT
 # display are there before the build.
 wine_session_prefix
 wine_session_display 1280x1024
+wine_session_fonts
 export ZARMEK_WINEPREFIX="$WINEPREFIX"
 
 scripts/build-windows.sh --tests

@@ -5,10 +5,16 @@
 
 #include <QFile>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <psapi.h>
+#else
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -45,6 +51,22 @@ Snapshot snapshot(const Game &g)
     return s;
 }
 
+#ifdef Q_OS_WIN
+// Windows counts handles where Unix counts descriptors.
+int openDescriptors()
+{
+    DWORD n = 0;
+    ::GetProcessHandleCount(::GetCurrentProcess(), &n);
+    return static_cast<int>(n);
+}
+
+long peakResidentKilobytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+#else
 int openDescriptors()
 {
     int n = 0;
@@ -62,6 +84,7 @@ long peakResidentKilobytes()
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+#endif
 
 } // namespace
 
@@ -214,6 +237,8 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
         {"deleted after the listing",
          [](const TempFolder &f, const QString &p) { QFile::remove(f.path(p)); },
          "wurde nicht gefunden"},
+#ifdef Q_OS_UNIX
+        // FIFOs and devices are Unix's.
         {"replaced by a FIFO",
          [](const TempFolder &f, const QString &p) {
              QFile::remove(f.path(p));
@@ -226,6 +251,7 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
              ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), f.path(p)));
          },
          "ist keine gewöhnliche Datei"},
+#endif
         {"replaced by a folder",
          [](const TempFolder &f, const QString &p) {
              QFile::remove(f.path(p));
@@ -276,6 +302,7 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
     }
 }
 
+#ifdef Q_OS_UNIX
 TEST_F(Chooser, AFileThePlayerMayNotReadChangesNothing)
 {
     folder.write(QStringLiteral("GEHEIM.TXT"), "Wort\r\n");
@@ -292,6 +319,7 @@ TEST_F(Chooser, AFileThePlayerMayNotReadChangesNothing)
     };
     EXPECT_TRUE(asOrdinaryUser(check));
 }
+#endif
 
 // The same kinds of bad file as the start-up list: the player is told and
 // plays with the built-in words.
@@ -303,12 +331,14 @@ TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
         std::function<void(const TempFolder &)> make;
     } cases[] = {
         {"missing", [](const TempFolder &) {}},
+#ifdef Q_OS_UNIX
         {"a FIFO",
          [](const TempFolder &f) {
              ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("ZARMEK.TXT")).constData(), 0600), 0);
          }},
         {"a link to /dev/zero",
          [](const TempFolder &f) { ASSERT_TRUE(QFile::link("/dev/zero", f.path("ZARMEK.TXT"))); }},
+#endif
         {"a folder", [](const TempFolder &f) { ASSERT_TRUE(f.dir().mkdir("ZARMEK.TXT")); }},
         {"empty", [](const TempFolder &f) { f.write("ZARMEK.TXT", ""); }},
         {"one line of 300 MB",
@@ -334,6 +364,9 @@ TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
     }
 }
 
+// A name of any bytes, not UTF-8, is a Unix matter: on Windows a name is
+// UTF-16.
+#ifdef Q_OS_UNIX
 namespace {
 // Writes a file whose name is given in the file system's bytes.
 void writeByBytes(const TempFolder &folder, const QByteArray &name, const QByteArray &bytes)
@@ -383,3 +416,4 @@ TEST_F(Chooser, AFileOfAnUndecodableNameIsNamedAsShownWhenItFails)
                                      "übersprungen.\rDie bisherige Wörterliste bleibt erhalten!\r"),
                       QStringLiteral("Ladefehler"))}));
 }
+#endif

@@ -70,6 +70,8 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBackWithItsReas
          10},
         {"a folder", [](const TempFolder &f) { ASSERT_TRUE(f.dir().mkdir("ZARMEK.TXT")); },
          box(notAFile, QStringLiteral("Ladefehler")), 10},
+#ifdef Q_OS_UNIX
+        // FIFOs and files that fail as they are read are Unix's.
         {"a FIFO",
          [](const TempFolder &f) {
              ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("ZARMEK.TXT")).constData(), 0600), 0);
@@ -83,6 +85,7 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBackWithItsReas
                  "Datei 'ZARMEK.TXT' konnte nicht gelesen werden.\rVerwende Standardwörter!\r"),
              QStringLiteral("Ladefehler")),
          10},
+#endif
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +99,7 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBackWithItsReas
     }
 }
 
+#ifdef Q_OS_UNIX
 TEST_F(ListMessages, AtStartUpAListThePlayerMayNotReadIsToldSo)
 {
     TempFolder own;
@@ -115,6 +119,7 @@ TEST_F(ListMessages, AtStartUpAListThePlayerMayNotReadIsToldSo)
     };
     EXPECT_TRUE(asOrdinaryUser(check));
 }
+#endif
 
 class ChooserMessages : public GameTest
 {

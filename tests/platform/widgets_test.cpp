@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <optional>
@@ -87,6 +89,7 @@ std::optional<QByteArray> variable(const char *name)
                                            : std::nullopt;
 }
 
+#ifdef Q_OS_UNIX
 // Every file and folder below path.
 QStringList everythingIn(const QString &path)
 {
@@ -126,6 +129,7 @@ private:
     int m_fd;
     bool m_listening = false;
 };
+#endif
 
 } // namespace
 
@@ -286,6 +290,9 @@ TEST(DrawnCanvas, OnlyAClickableElementOnTopReportsAClick)
     EXPECT_EQ(clicks, std::vector<int>{buttonId});
 }
 
+// The window system, the runtime folder and the session bus are matters of
+// Unix desktops.
+#ifdef Q_OS_UNIX
 TEST(DesktopStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
 {
     const struct
@@ -362,6 +369,20 @@ TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
     EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
               runtimeFolder.path());
 }
+#else
+// On Windows the toolkit has its own window system, whatever display Wine
+// names, and the temporary folder stays as it is.
+TEST(DesktopStart, OnWindowsNoWindowSystemIsChosenAndTheTemporaryFolderIsKept)
+{
+    const ScopedVariable display("DISPLAY", ":0");
+    const ScopedVariable platform("QT_QPA_PLATFORM", std::nullopt);
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedVariable tmpdir("TMPDIR", std::nullopt);
+    DesktopStart start;
+    EXPECT_EQ(variable("QT_QPA_PLATFORM"), std::nullopt);
+    EXPECT_EQ(variable("TMPDIR"), std::nullopt);
+}
+#endif
 
 TEST(DesktopStart, TheIdentityIsTheDesktopEntrysName)
 {
@@ -375,6 +396,7 @@ TEST(DesktopStart, TheIdentityIsTheDesktopEntrysName)
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Riviridovov"));
 }
 
+#ifdef Q_OS_UNIX
 TEST(SessionBus, TheUserBusOfTheLoginIsUsedWhereNoneIsNamedElseNoneIsStarted)
 {
     QTemporaryDir runtimeFolder;
@@ -410,3 +432,4 @@ TEST(SessionBus, TheUserBusOfTheLoginIsUsedWhereNoneIsNamedElseNoneIsStarted)
         EXPECT_EQ(addressAfterwards(std::nullopt), QByteArray("disabled:"));
     }
 }
+#endif

@@ -1,5 +1,11 @@
 #include "support/ordinaryuser.h"
 
+#include <QtGlobal>
+
+// Only Unix has users that a process can become; the tests that use this
+// are Unix's own.
+#ifdef Q_OS_UNIX
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,3 +25,5 @@ bool asOrdinaryUser(const std::function<bool()> &check)
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+#endif

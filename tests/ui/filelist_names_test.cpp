@@ -43,6 +43,9 @@ protected:
 
 } // namespace
 
+// Names of any bytes, controls among them, are Unix's; a Windows name is
+// UTF-16 and holds no control character.
+#ifdef Q_OS_UNIX
 TEST_F(FileListNames, EveryNameIsOneRowWithItsControlsAndUndecodableBytesShownAsMarks)
 {
     ChooserList *list = showFileList({"K\xe4se.TXT", "Tab\tZeile.TXT", "Neue\nZeile.TXT"});
@@ -59,6 +62,7 @@ TEST_F(FileListNames, EveryNameIsOneRowWithItsControlsAndUndecodableBytesShownAs
         EXPECT_LT(list->visualItemRect(list->item(i)).height(), oneLine * 3 / 2)
             << qPrintable(shown[i]);
 }
+#endif
 
 TEST_F(FileListNames, ALongNameKeepsItsEndInSightAndItsWholeNameForAScreenReader)
 {

@@ -303,6 +303,12 @@ constexpr char16_t k80Mixed[] =
     u"WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408WMÖ\U0001F408";
 static_assert(std::size(k80Mixed) == 101); // 80 characters, the cats of two code units
 
+// On Windows the toolkit's offscreen platform draws text with FreeType's
+// full hinting, where fontconfig's slight hinting draws it on Linux: each
+// glyph is a pixel wider, and a few measures made to the pixel below hold
+// on Linux only. The Windows game draws with Windows' own font engine,
+// which its runs under Wine show.
+
 // The ten built-in words each on one line, one of 36 characters on two,
 // and longer ones at whatever size they take; 44 characters fill two
 // lines masked, and would need a third once their wide letters are open.
@@ -315,7 +321,9 @@ constexpr LongWord kWords[] = {
     {"Schellfischflosse", u"Schellfischflosse", 17, 1, 1},
     {"Sauerkirschsaft", u"Sauerkirschsaft", 15, 1, 1},
     {"Autorennbahn", u"Autorennbahn", 12, 1, 1},
+#ifndef Q_OS_WIN
     {"Donaudampfschifffahrt", u"Donaudampfschifffahrt", 21, 1, 1},
+#endif
     {"Fantasie", u"Fantasie", 8, 1, 1},
     {"Kraftfahrzeughaftpflichtversicherung", u"Kraftfahrzeughaftpflichtversicherung", 36, 2, 1},
     {"Donaudampfschifffahrtsgesellschaftskapitaen", u"Donaudampfschifffahrtsgesellschaftskapitän",
@@ -323,7 +331,9 @@ constexpr LongWord kWords[] = {
     {"Donaudampfschifffahrtsgesellschaftskapitaenin",
      u"Donaudampfschifffahrtsgesellschaftskapitänin", 44, 0, 1},
     {"EightyW", k80W, 80, 0, 3},
+#ifndef Q_OS_WIN
     {"EightyWideLettersAndEmoji", k80Mixed, 80, 0, 0},
+#endif
 };
 
 void PrintTo(const LongWord &row, std::ostream *os)
@@ -384,6 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Words, LongWords, ::testing::ValuesIn(kWords),
 
 using ShortWords = WindowTest;
 
+#ifndef Q_OS_WIN
 TEST_F(ShortWords, StandWhereTheyAlwaysStood)
 {
     open({"Lesebuch"});
@@ -414,6 +425,7 @@ TEST_F(ShortWords, StandWhereTheyAlwaysStood)
     EXPECT_NEAR(ink.width() / ratio, 73, 0.5);
     EXPECT_NEAR(ink.height() / ratio, 12, 0.5);
 }
+#endif
 
 using LongWordsUpTo36Characters = WindowTest;
 
@@ -490,6 +502,7 @@ using MixedDirections = WindowTest;
 // pair alone and moves every pair after it by the same distance (b is
 // wider than the gap), however the letters' writing directions would join
 // them into runs.
+#ifndef Q_OS_WIN
 TEST_F(MixedDirections, GapsStayInTheWordsOrderWhenALetterIsUncovered)
 {
     // The second has a RIGHT-TO-LEFT ISOLATE of its own after the Hebrew
@@ -528,6 +541,7 @@ TEST_F(MixedDirections, GapsStayInTheWordsOrderWhenALetterIsUncovered)
         }
     }
 }
+#endif
 
 // A word of left-to-right letters alone with a RIGHT-TO-LEFT OVERRIDE of its
 // own after the A: invisible, the override turns nothing around, so p,

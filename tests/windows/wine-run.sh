@@ -11,6 +11,11 @@ export WINEDEBUG=-all
 # No prompt to install Mono or Gecko: the tests need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# The offscreen platform of a Qt without fontconfig reads its faces from
+# one folder: the faces the Linux tests have, the Liberation faces the
+# windows are designed for and DejaVu for what they lack, gathered by
+# wine-session.sh. Wine passes a QT_ variable on only by this name.
+export WINEQT_QPA_FONTDIR="${ZARMEK_TEST_FONTS:-/usr/share/fonts/truetype/liberation}"
 
 own=""
 if [ -n "${ZARMEK_WINEPREFIX:-}" ]; then

@@ -4,6 +4,7 @@
 #
 #   wine_session_prefix     makes WINEPREFIX, a fresh prefix, and boots it
 #   wine_session_display    starts Xvfb and sets DISPLAY (SIZE, e.g. 1280x1024)
+#   wine_session_fonts      gathers the test faces in one folder, ZARMEK_TEST_FONTS
 #   wine_session_end        stops the prefix's Wine server and Xvfb, removes both
 
 export WINEDEBUG=-all
@@ -40,6 +41,14 @@ wine_session_display() {
     done
     [ -n "$display" ] || { cat "$wine_session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$display"
+}
+
+wine_session_fonts() {
+    wine_session_folder
+    export ZARMEK_TEST_FONTS="$wine_session_dir/fonts"
+    mkdir -p "$ZARMEK_TEST_FONTS"
+    ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+        "$ZARMEK_TEST_FONTS/"
 }
 
 wine_session_end() {

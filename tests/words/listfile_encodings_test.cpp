@@ -77,7 +77,9 @@ void writeSparse(const QString &path, qint64 size)
     ASSERT_EQ(file.write("\nWort\n"), 6);
 }
 
-// Bytes this process has read from files so far.
+#ifdef Q_OS_UNIX
+// Bytes this process has read from files so far. Only Linux counts them
+// for a process (Wine's Windows does not).
 qint64 bytesReadSoFar()
 {
     QFile io(QStringLiteral("/proc/self/io"));
@@ -86,6 +88,7 @@ qint64 bytesReadSoFar()
     const QByteArray line = io.readLine(); // "rchar: N"
     return line.mid(line.indexOf(' ') + 1).trimmed().toLongLong();
 }
+#endif
 
 } // namespace
 
@@ -345,15 +348,19 @@ TEST(ListFileEncodings, AFileAbove2MiBIsRefusedUnread)
     for (const auto &c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
         writeSparse(path, c.size);
+#ifdef Q_OS_UNIX
         const qint64 readBefore = bytesReadSoFar();
+#endif
         const ListFileContent content = readListFile(path);
-        const qint64 readNow = bytesReadSoFar() - readBefore;
         EXPECT_EQ(content.status, c.status) << c.name;
         const bool read = c.status == ListFileContent::Status::Read;
+#ifdef Q_OS_UNIX
+        const qint64 readNow = bytesReadSoFar() - readBefore;
         if (read)
             EXPECT_GE(readNow, c.size) << c.name;
         else
             EXPECT_LT(readNow, 4096) << c.name << ": refused by its size, not read";
+#endif
         EXPECT_EQ(content.words, read ? words({u"Wort"}) : std::vector<QString>{}) << c.name;
         QFile::remove(path);
     }

@@ -133,11 +133,13 @@ TEST(ListFileReader, RefusesWhatIsNoReadableRegularFile)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.dir().mkdir(QStringLiteral("ORDNER.TXT")));
+#ifdef Q_OS_UNIX
     ASSERT_EQ(
         ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.path(QStringLiteral("NULL.TXT"))));
     ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("nirgends")),
                             folder.path(QStringLiteral("TOT.TXT"))));
+#endif
 
     using Status = ListFileContent::Status;
     const struct
@@ -145,9 +147,14 @@ TEST(ListFileReader, RefusesWhatIsNoReadableRegularFile)
         const char *name;
         Status status;
     } cases[] = {
-        {"FEHLT.TXT", Status::Missing},         {"TOT.TXT", Status::Missing},
-        {"ORDNER.TXT", Status::NotRegularFile}, {"FIFO.TXT", Status::NotRegularFile},
+        {"FEHLT.TXT", Status::Missing},
+        {"ORDNER.TXT", Status::NotRegularFile},
+#ifdef Q_OS_UNIX
+        // FIFOs, devices and dangling links are Unix's.
+        {"TOT.TXT", Status::Missing},
+        {"FIFO.TXT", Status::NotRegularFile},
         {"NULL.TXT", Status::NotRegularFile},
+#endif
     };
     for (const auto &c : cases) {
         const ListFileContent content = readListFile(folder.path(QString::fromLatin1(c.name)));
@@ -156,6 +163,7 @@ TEST(ListFileReader, RefusesWhatIsNoReadableRegularFile)
     }
 }
 
+#ifdef Q_OS_UNIX
 TEST(ListFileReader, AFileThePlayerMayNotReadCannotBeOpened)
 {
     TempFolder folder;
@@ -168,3 +176,4 @@ TEST(ListFileReader, AFileThePlayerMayNotReadCannotBeOpened)
         return readListFile(QString::fromUtf8(path)).status == ListFileContent::Status::CannotOpen;
     }));
 }
+#endif

@@ -1,14 +1,17 @@
 #include "words/listfolder.h"
 
 #include "support/tempfolder.h"
+#include "words/listfilereader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -33,12 +36,22 @@ TEST(ListFolder, ListsVisibleTxtFilesOfAnyCaseSortedWithoutRegardToCase)
         folder.write(QString::fromUtf8(name), "Wort\r\n");
     folder.write(QStringLiteral("Ärger.TXT"), "Wort\r\n");
     ASSERT_TRUE(folder.dir().mkdir(QStringLiteral("ORDNER.TXT")));
+#ifdef Q_OS_UNIX
     ASSERT_EQ(
         ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("FIFO.TXT"))).constData(), 0600), 0);
+#endif
 
+#ifdef Q_OS_WIN
+    // Windows orders names by its word sort, as Explorer does: a hyphen
+    // counts for nothing.
+    EXPECT_EQ(shownInGermanOrder(folder.dir()),
+              (QStringList{"Alpha.txt", QStringLiteral("Ärger.TXT"), "beta.Txt", "mit Leer.TXT",
+                           "-strich.TXT", "ZARMEK.TXT", "zoo.TXT"}));
+#else
     EXPECT_EQ(shownInGermanOrder(folder.dir()),
               (QStringList{"-strich.TXT", "Alpha.txt", QStringLiteral("Ärger.TXT"), "beta.Txt",
                            "mit Leer.TXT", "ZARMEK.TXT", "zoo.TXT"}));
+#endif
 }
 
 // The file list in the order a German reader looks names up.
@@ -47,9 +60,14 @@ TEST(ListFolder, NamesStandInGermanOrderWithoutRegardToCaseWhateverTheFolderOrde
     QStringList names = {"Zebra.TXT", "Ostern.TXT",   QStringLiteral("Öl.TXT"),
                          "b.TXT",     "Birne.TXT",    "B.TXT",
                          "Apfel.TXT", "apfelmus.TXT", QStringLiteral("Äpfel.TXT")};
-    const QStringList expected = {
+    QStringList expected = {
         "Apfel.TXT", QStringLiteral("Äpfel.TXT"), "apfelmus.TXT", "B.TXT",    "b.TXT",
         "Birne.TXT", QStringLiteral("Öl.TXT"),    "Ostern.TXT",   "Zebra.TXT"};
+#ifdef Q_OS_WIN
+    // A Windows folder holds one of two names that differ in case only.
+    names.removeOne(QStringLiteral("B.TXT"));
+    expected.removeOne(QStringLiteral("B.TXT"));
+#endif
     // The same names made in two orders, so that the folders list them
     // differently.
     for (const bool reversed : {false, true}) {
@@ -66,11 +84,16 @@ TEST(ListFolder, NamesMatchWithoutRegardToCase)
 {
     TempFolder folder;
     folder.write(QStringLiteral("zarmek.txt"), "Wort\r\n");
+#ifdef Q_OS_WIN
+    // Windows itself finds a name whatever its case.
+    EXPECT_TRUE(QFileInfo::exists(resolveInFolder(folder.dir(), QStringLiteral("ZARMEK.TXT"))));
+#else
     EXPECT_EQ(resolveInFolder(folder.dir(), QStringLiteral("ZARMEK.TXT")),
               folder.path(QStringLiteral("zarmek.txt")));
     folder.write(QStringLiteral("ZARMEK.TXT"), "Wort\r\n");
     EXPECT_EQ(resolveInFolder(folder.dir(), QStringLiteral("ZARMEK.TXT")),
               folder.path(QStringLiteral("ZARMEK.TXT")));
+#endif
     EXPECT_EQ(resolveInFolder(folder.dir(), QStringLiteral("FEHLT.TXT")),
               folder.path(QStringLiteral("FEHLT.TXT")));
 }
@@ -102,6 +125,8 @@ TEST(ListFolder, ANameIsShownWholeOnOneLineWithMarksForWhatCannotBeShown)
         EXPECT_EQ(shownFileName(c.bytes), c.shown) << c.bytes.toHex().constData();
 }
 
+// Names of any bytes are Unix's; a Windows name is UTF-16.
+#ifdef Q_OS_UNIX
 TEST(ListFolder, NamesOfAnyBytesAreListedWithTheBytesTheyAreOpenedBy)
 {
     TempFolder folder;
@@ -120,4 +145,27 @@ TEST(ListFolder, NamesOfAnyBytesAreListedWithTheBytesTheyAreOpenedBy)
                   {"Tiere.TXT", QStringLiteral("Tiere.TXT")},
               }));
     EXPECT_EQ(pathInFolder(folder.dir(), "K\xe4se.TXT"), root + "/K\xe4se.TXT");
+}
+#endif
+
+// A name of letters of any script (beyond any 8-bit code page on Windows)
+// is listed as it is and opens its own file.
+TEST(ListFolder, ANameOfAnyLettersIsListedAsItIsAndOpensItsOwnFile)
+{
+    TempFolder folder;
+    const std::map<QString, QString> wordOf = {
+        {QStringLiteral("\u00C4pfel.TXT"), QStringLiteral("Apfel")},   // Äpfel
+        {QStringLiteral("\u03A9mega.TXT"), QStringLiteral("Omega")},   // Ωmega
+        {QStringLiteral("\u685C.TXT"), QStringLiteral("Kirsche")},     // 桜
+    };
+    for (const auto &[name, word] : wordOf)
+        folder.write(name, word.toUtf8() + "\r\n");
+    const std::vector<ListFileName> names = listFileNames(folder.dir());
+    ASSERT_EQ(names.size(), wordOf.size());
+    for (const ListFileName &name : names) {
+        ASSERT_TRUE(wordOf.count(name.shown)) << qPrintable(name.shown) << " is not shown as it is";
+        const ListFileContent content = readListFileAt(pathInFolder(folder.dir(), name.bytes));
+        ASSERT_TRUE(content.ok()) << qPrintable(name.shown);
+        EXPECT_EQ(content.words, std::vector<QString>{wordOf.at(name.shown)});
+    }
 }

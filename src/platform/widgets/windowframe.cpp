@@ -269,7 +269,8 @@ void WindowFrame::askBeforeFirstShow()
 #ifdef Q_OS_WIN
     // Windows frames a window as it makes it: made now, the window has its
     // frame, and so its outer size, before it is placed.
-    m_frame = windowsFrameOf(m_window);
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        m_frame = windowsFrameOf(m_window);
 #endif
 }
 
