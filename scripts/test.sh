@@ -31,3 +31,8 @@ if [ -f fuzz/CMakeLists.txt ]; then
     echo "== fuzzing"
     scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 fi
+
+# The Windows build: Qt cross-built once (cached), the game, its zip and its
+# installer, and their tests under Wine.
+echo "== Windows"
+scripts/test-windows.sh

@@ -154,9 +154,9 @@ TEST(ListFolder, ANameOfAnyLettersIsListedAsItIsAndOpensItsOwnFile)
 {
     TempFolder folder;
     const std::map<QString, QString> wordOf = {
-        {QStringLiteral("\u00C4pfel.TXT"), QStringLiteral("Apfel")},   // Äpfel
-        {QStringLiteral("\u03A9mega.TXT"), QStringLiteral("Omega")},   // Ωmega
-        {QStringLiteral("\u685C.TXT"), QStringLiteral("Kirsche")},     // 桜
+        {QStringLiteral("\u00C4pfel.TXT"), QStringLiteral("Apfel")}, // Äpfel
+        {QStringLiteral("\u03A9mega.TXT"), QStringLiteral("Omega")}, // Ωmega
+        {QStringLiteral("\u685C.TXT"), QStringLiteral("Kirsche")},   // 桜
     };
     for (const auto &[name, word] : wordOf)
         folder.write(name, word.toUtf8() + "\r\n");
