@@ -12,6 +12,7 @@ jobs="${ZARMEK_JOBS:-$(nproc)}"
 # shellcheck source=../tests/windows/wine-session.sh
 . tests/windows/wine-session.sh
 trap wine_session_end EXIT
+trap "exit 1" INT TERM
 # The tests are listed at build time by running them: the prefix and the
 # display are there before the build.
 wine_session_prefix

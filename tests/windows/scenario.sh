@@ -26,6 +26,7 @@ cleanup() {
     wine_session_end
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM
 wine_session_prefix
 # The screen the placement is checked on.
 wine_session_display 1280x1024
