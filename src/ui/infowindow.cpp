@@ -1,6 +1,7 @@
 #include "ui/infowindow.h"
 
 #include "platform/core/letterspacing.h"
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/windowaccessible.h"
@@ -15,19 +16,6 @@
 
 using namespace InfoWindowLayout;
 
-namespace {
-
-// A dialog to a screen reader, which reads the texts of a dialog when it
-// opens, as it reads a message box.
-QAccessibleInterface *infoAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("InfoWindow") && object && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Dialog);
-    return nullptr;
-}
-
-} // namespace
-
 InfoWindow::InfoWindow()
     // An ordinary top-level window without owner, which the main window can
     // come in front of; a tool window would be kept above it.
@@ -35,11 +23,9 @@ InfoWindow::InfoWindow()
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(infoAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // A dialog to a screen reader, which reads the texts of a dialog when
+    // it opens, as it reads a message box.
+    installAccessibleFactory<InfoWindow, WindowAccessible, QAccessible::Dialog>();
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
     setAttribute(Qt::WA_QuitOnClose, false);

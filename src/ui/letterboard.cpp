@@ -3,6 +3,7 @@
 #include "game/spokentexts.h"
 #include "words/boardletters.h"
 
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/modality.h"
 #include "platform/widgets/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
@@ -155,13 +156,6 @@ private:
     mutable std::vector<QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface *boardAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("LetterBoard") && object && object->isWidgetType())
-        return new LetterBoardAccessible(static_cast<LetterBoard *>(object));
-    return nullptr;
-}
-
 // A letter's item as a list box holds it: a blank, the letter and a blank.
 QString itemText(QChar letter)
 {
@@ -183,11 +177,7 @@ int boardIndexForKey(const QKeyEvent &event)
 
 LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(boardAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<LetterBoard, LetterBoardAccessible>();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAccessibleName(SpokenTexts::kBoard);

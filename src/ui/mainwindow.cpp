@@ -3,6 +3,7 @@
 #include "game/gametexts.h"
 #include "game/spokentexts.h"
 #include "platform/core/randomsource.h"
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
@@ -57,13 +58,6 @@ QString spokenDrawing(const Game &game)
     return text;
 }
 
-QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Client);
-    return nullptr;
-}
-
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
 {
     QPalette palette;
@@ -86,11 +80,7 @@ MainWindow::MainWindow(MainWindowServices services)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
