@@ -11,7 +11,7 @@ checked for
   - lines the game would skip: no board letter, a control character, more
     than 80 characters;
   - duplicates within the list (also those differing only in case);
-  - words of 4 to 25 letters, made only of board letters; but in the
+  - words of 3 to 25 letters, made only of board letters; but in the
     country list LAENDER.TXT, which holds the states by their names as
     written, names of 4 to 40 characters with 4 board letters at least.
     A name is words of board letters and of the accented Latin letters
@@ -65,7 +65,10 @@ BOARD_LETTERS_LINE = re.compile(
     r'^\s*inline\s+constexpr\s+char16_t\s+kBoardLetters\[\]\s*=\s*u"([^"\\]+)"\s*;', re.M)
 BOARD_LETTERS = frozenset()  # read by main()
 UNDEFINED_IN_WINDOWS_1252 = frozenset(b"\x81\x8d\x8f\x90\x9d")
-MIN_LETTERS = 4
+# The animals a child names first are Kuh, Reh and Bär: a short word is
+# no easier to guess, as each letter is one gap more or less. A line of
+# one or two letters is rather a fragment than a word.
+MIN_LETTERS = 3
 MAX_LETTERS = 25
 # A name of the country list: "St. Vincent und die Grenadinen", the
 # longest state, has 30 characters.

@@ -11,7 +11,8 @@ LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
 good, as the country list's exceptions are not counted); fixtures/tables
 holds small tables for it (unfit words, states, words for one thing). Each case copies both to a temporary folder,
 breaks one thing, runs the checker and expects exit code 1 with exactly
-the listed faults (location, and a piece of the message). The good folder
+the listed faults (location, and a piece of the message), or exit code 0
+where a case lists none (a change the checker must let pass). The good folder
 itself must pass; without hunspell or its German dictionary the checker
 must stop with exit code 2 and point to scripts/setup-debian.sh.
 """
@@ -185,12 +186,12 @@ CASES = [
      [(f"{L}:96", "control character 0x07: the game would skip this line")]),
     ("line over 80 characters", append_line(b"A" * 81),
      [(f"{L}:96", "line of 81 characters: the game skips lines of more than 80 characters")]),
-    ("line of 80 characters", append_line(b"A" * 80), [(f"{L}:96", "has 80 letters, not 4 to 25")]),
+    ("line of 80 characters", append_line(b"A" * 80), [(f"{L}:96", "has 80 letters, not 3 to 25")]),
     ("UTF-8 line over 80 characters", append_line(("ä" * 81).encode("utf-8")),
      [(f"{L}:96", "line of 81 characters: the game skips lines of more than 80 characters")]),
     # 150 bytes, 100 code points: 50 characters, the letter and its accent joined.
     ("decomposed letters counted as characters", append_line(("a\u0308" * 50).encode("utf-8")),
-     [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "has 50 letters, not 4 to 25")]),
+     [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "has 50 letters, not 3 to 25")]),
     # 95 code points, 5 characters: every mark joins the l before it.
     ("marks counted with their letter", append_line(("Apfel" + "\u0300" * 90).encode("utf-8")),
      [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "holds what is no board letter: '\u0300'")]),
@@ -201,9 +202,10 @@ CASES = [
      [(f"{L}:96", "'Café' holds what is no board letter: 'é'")]),
     ("hyphen", append_line(b"Auto-Bahn"),
      [(f"{L}:96", "'Auto-Bahn' holds what is no board letter: '-'")]),
-    ("word of 3 letters", append_line(b"Ohr"), [(f"{L}:96", "'Ohr' has 3 letters, not 4 to 25")]),
+    ("word of 2 letters", append_line(b"Ei"), [(f"{L}:96", "'Ei' has 2 letters, not 3 to 25")]),
+    ("word of 3 letters", append_line(b"Ohr"), []),
     ("word of 26 letters", append_line(b"Donaudampfschifffahrtsweg" + b"e"),
-     [(f"{L}:96", "has 26 letters, not 4 to 25")]),
+     [(f"{L}:96", "has 26 letters, not 3 to 25")]),
     ("unneeded exception", add_exception("Apfel"),
      [(f"{E}:4", "'Apfel' is accepted by hunspell -d de_DE: the exception is not needed")]),
     ("exception not in the list", add_exception("Wombat"),
@@ -338,8 +340,9 @@ def check_case(checker, good, tables, mutate, expected):
         mutate(folder)
         run = run_checker(checker, folder, tables_of(folder))
         problems = []
-        if run.returncode != 1:
-            problems.append(f"exit code {run.returncode}, not 1")
+        code = 1 if expected else 0
+        if run.returncode != code:
+            problems.append(f"exit code {run.returncode}, not {code}")
         faults = faults_of(run.stdout, folder)
         unmatched = list(faults)
         for location, piece in expected:
