@@ -12,8 +12,9 @@ checked for
     than 80 characters;
   - duplicates within the list (also those differing only in case);
   - words of 3 to 25 letters, made only of board letters; but in the
-    country list LAENDER.TXT, which holds the states by their names as
-    written, names of 4 to 40 characters with 4 board letters at least.
+    country list LAENDER.TXT and the city list STAEDTE.TXT, which hold
+    states and cities by their names as written ("Reykjavík"), names of
+    4 to 40 characters with 4 board letters at least.
     A name is words of board letters and of the accented Latin letters
     of Windows-1252 (those with a mark on a letter of A to Z: Ô, ã, é,
     í, Š ...; not Æ, Ø, Œ, Ð or Þ), parted by one blank or one hyphen
@@ -88,8 +89,10 @@ UNFIT_TABLE = "unfit-words.txt"
 STATES_TABLE = "states.txt"
 SYNONYMS_TABLE = "synonyms.txt"
 COUNTRY_LIST = "LAENDER.TXT"
-# The lists whose entries may be names of several words.
-NAME_LISTS = (COUNTRY_LIST,)
+CITY_LIST = "STAEDTE.TXT"
+# The lists whose entries are names as written: of several words, with
+# accents on their letters.
+NAME_LISTS = (COUNTRY_LIST, CITY_LIST)
 GENERAL_LIST = "ZARMEK.TXT"
 # The general list holds the words no theme covers.
 MAX_SHARED_WITH_GENERAL = 0
