@@ -37,6 +37,12 @@ checked for
     states.txt       the world's states, each a name as the country list
                      writes it: LAENDER.TXT holds exactly these;
     synonyms.txt     words for one thing: no list holds two of a line;
+    base-forms.txt   words and their base forms: no list holds a word
+                     whose base form differs from it;
+  - base forms: no word that hunspell shows to be an adjective with the
+    ending -er or -es, a form of a word it knows with the ending -em
+    beside it (Süßes, Außerirdischer: süß and süßem), but those that
+    base-forms.txt names as their own base forms (Alter, Wunder);
   - no word in two themed lists (every list but ZARMEK.TXT is themed),
     and ZARMEK.TXT, the general list, shares at most
     MAX_SHARED_WITH_GENERAL words with the themed lists.
@@ -88,6 +94,14 @@ SETUP_HINT = "run scripts/setup-debian.sh to install it"
 UNFIT_TABLE = "unfit-words.txt"
 STATES_TABLE = "states.txt"
 SYNONYMS_TABLE = "synonyms.txt"
+BASE_FORMS_TABLE = "base-forms.txt"
+# An adjective's strong endings that make a noun of it (ein Außerirdischer,
+# Süßes) or stand only before one (großer, süßes). Its weak ending -e is
+# the base form of such a noun (der Außerirdische); -en and -em are left
+# out, as -en ends every verb (kühlen beside kühl).
+ADJECTIVE_ENDINGS = ("er", "es")
+ADJECTIVE_DATIVE = "em"
+MIN_ADJECTIVE_STEM = 3
 COUNTRY_LIST = "LAENDER.TXT"
 CITY_LIST = "STAEDTE.TXT"
 # The lists whose entries are names as written: of several words, with
@@ -626,6 +640,73 @@ def read_synonyms(path, faults):
     return groups
 
 
+def read_base_forms(path, faults):
+    """Returns {lower-case word: (line, word, base form)} of the table of
+    base forms."""
+    forms = {}
+    for number, entry in read_table(path, faults) or []:
+        words = entry.split()
+        if len(words) != 2 or not all(is_board_word(w) for w in words):
+            faults.add(path, number,
+                       f"'{entry}' is no word and its base form, two words of board letters "
+                       "separated by a blank")
+            continue
+        word, base = words
+        if word.lower() in forms:
+            faults.add(path, number,
+                       f"'{word}' is listed already on line {forms[word.lower()][0]}")
+            continue
+        forms[word.lower()] = (number, word, base)
+    return forms
+
+
+def adjective_stem(word):
+    """The stem the word would have as an adjective with a strong ending
+    (süß of Süßes), or None."""
+    for ending in ADJECTIVE_ENDINGS:
+        if word.endswith(ending) and len(word) - len(ending) >= MIN_ADJECTIVE_STEM:
+            return word[:-len(ending)].lower()
+    return None
+
+
+def check_base_forms(tables, lists, words_of, path_of, encoding, faults):
+    """No list holds a word the table of base forms names as an inflected
+    form, nor a word hunspell shows to be an adjective's inflected form."""
+    table = os.path.join(tables, BASE_FORMS_TABLE)
+    forms = read_base_forms(table, faults)
+    stems = {}  # word -> stem, of the words that may be inflected adjectives
+    for name in lists:
+        if is_name_list(name):
+            continue
+        for number, word in words_of[name]:
+            entry = forms.get(word.lower())
+            if entry is not None:
+                table_line, _, base = entry
+                if base.lower() != word.lower():
+                    faults.add(path_of[name], number,
+                               f"'{word}' is an inflected form of '{base}' "
+                               f"({BASE_FORMS_TABLE}:{table_line}): a list holds base forms")
+                continue
+            stem = adjective_stem(word)
+            if stem is not None:
+                stems[word] = stem
+    if not stems:
+        return
+    probes = [w for stem in stems.values() for w in (stem, stem + ADJECTIVE_DATIVE)]
+    rejected = rejected_by_hunspell(probes, encoding)
+    for name in lists:
+        for number, word in words_of[name]:
+            stem = stems.get(word)
+            if stem is None or stem in rejected or stem + ADJECTIVE_DATIVE in rejected:
+                continue
+            base = (stem[0].upper() + stem[1:] + "e") if word[0].isupper() else stem
+            faults.add(path_of[name], number,
+                       f"'{word}' is an inflected form of the adjective '{stem}' (hunspell "
+                       f"knows '{stem}' and '{stem}{ADJECTIVE_DATIVE}'): a list holds base "
+                       f"forms ('{base}'); a noun of its own stands in {BASE_FORMS_TABLE} "
+                       f"as '{word} {word}'")
+
+
 def check_tables(folder, tables, lists, words_of, faults):
     """The checks of the tables, and of words across lists."""
     path_of = {name: os.path.join(folder, name) for name in lists}
@@ -739,7 +820,8 @@ def check_folder(folder, tables):
     # fault anyway, so the words of the entries are all that hunspell needs
     # to see.
     to_check = [w for ws in words_of.values() for _, entry in ws for w in spelling_words(entry)]
-    rejected = rejected_by_hunspell(to_check, dictionary_encoding())
+    encoding = dictionary_encoding()
+    rejected = rejected_by_hunspell(to_check, encoding)
 
     for name in lists:
         path = os.path.join(folder, name)
@@ -769,6 +851,8 @@ def check_folder(folder, tables):
                            "the exception is not needed, remove it")
 
     check_tables(folder, tables, lists, words_of, faults)
+    check_base_forms(tables, lists, words_of,
+                     {name: os.path.join(folder, name) for name in lists}, encoding, faults)
 
     word_count = sum(len(ws) for ws in words_of.values())
     # The country list is held to the states table name by name: its

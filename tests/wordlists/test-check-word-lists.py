@@ -9,7 +9,8 @@ the exception Koala), KURZ.txt (5 words), LAENDER.TXT (8 states, among them
 "Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia"), LISTE.exceptions and
 LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
 good, as the country list's exceptions are not counted); fixtures/tables
-holds small tables for it (unfit words, states, words for one thing). Each case copies both to a temporary folder,
+holds small tables for it (unfit words, states, words for one thing,
+base forms). Each case copies both to a temporary folder,
 breaks one thing, runs the checker and expects exit code 1 with exactly
 the listed faults (location, and a piece of the message), or exit code 0
 where a case lists none (a change the checker must let pass). The good folder
@@ -303,6 +304,29 @@ CASES = [
      write_file("ZARMEK.TXT", b"Wiese\r\nHaus\r\n"),
      [("ZARMEK.TXT:2", "'Haus' stands in KURZ.txt too: ZARMEK.TXT shares 1 word with the "
                        "themed lists, at most 0 may")]),
+    ("adjectives with a strong ending, as nouns and as adjectives",
+     steps(append_line(b"Au\xdferirdischer"), append_line(b"S\xfc\xdfes"), append_line(b"gro\xdfer")),
+     [(f"{L}:96", "'Außerirdischer' is an inflected form of the adjective 'außerirdisch' "
+                  "(hunspell knows 'außerirdisch' and 'außerirdischem'): a list holds base "
+                  "forms ('Außerirdische')"),
+      (f"{L}:97", "'Süßes' is an inflected form of the adjective 'süß'"),
+      (f"{L}:98", "'großer' is an inflected form of the adjective 'groß'")]),
+    ("base forms ending in -er and -es pass",
+     steps(append_line(b"sauber"), append_line(b"lecker"), append_line(b"Hindernis"),
+           append_line(b"Zeugnis"), append_line(b"Leiter"), append_line(b"Alter")), []),
+    ("noun of its own the table of base forms lacks", append_line(b"Wunder"),
+     [(f"{L}:96", "'Wunder' is an inflected form of the adjective 'wund' (hunspell knows "
+                  "'wund' and 'wundem'): a list holds base forms ('Wunde'); a noun of its own "
+                  "stands in base-forms.txt as 'Wunder Wunder'")]),
+    ("inflected form the table of base forms names", append_line(b"Nudeln", SHORT_LIST),
+     [(f"{SHORT_LIST}:6", "'Nudeln' is an inflected form of 'Nudel' (base-forms.txt:4): a "
+                          "list holds base forms")]),
+    ("malformed entries in the table of base forms",
+     steps(add_to_table("base-forms.txt", "Nudeln"), add_to_table("base-forms.txt", "Alter alt"),
+           add_to_table("base-forms.txt", "Fisch-e Fisch")),
+     [(f"{TABLES}/base-forms.txt:5", "'Nudeln' is no word and its base form"),
+      (f"{TABLES}/base-forms.txt:6", "'Alter' is listed already on line 3"),
+      (f"{TABLES}/base-forms.txt:7", "'Fisch-e Fisch' is no word and its base form")]),
     ("group of one word in the synonyms table", add_to_table("synonyms.txt", "Semmel"),
      [(f"{TABLES}/synonyms.txt:4", "a group needs two different words at least")]),
     ("malformed entry in the unfit table", add_to_table("unfit-words.txt", "-Bier-"),
