@@ -34,6 +34,7 @@ checked for
   - what the tables of the tables folder (by default the checker's own)
     say, every word compared without regard to case:
     unfit-words.txt  words unfit for a family game: no list holds one;
+    marks.txt        brand names and protected marks: no list holds one;
     states.txt       the world's states, each a name as the country list
                      writes it: LAENDER.TXT holds exactly these;
     synonyms.txt     words for one thing: no list holds two of a line;
@@ -92,6 +93,7 @@ EXCEPTIONS_SUFFIX = ".exceptions"
 SETUP_HINT = "run scripts/setup-debian.sh to install it"
 
 UNFIT_TABLE = "unfit-words.txt"
+MARKS_TABLE = "marks.txt"
 STATES_TABLE = "states.txt"
 SYNONYMS_TABLE = "synonyms.txt"
 BASE_FORMS_TABLE = "base-forms.txt"
@@ -561,9 +563,10 @@ def read_table(path, faults):
     return entries
 
 
-class UnfitWords:
-    """The table of words unfit for a family game: a word, a first part
-    ('Bier-') or a last part ('-bier') of words."""
+class WordTable:
+    """A table of words no list may hold (unfit for a family game, brand
+    names): a word, a first part ('Bier-') or a last part ('-bier') of
+    words."""
 
     def __init__(self, path, faults):
         self.name = os.path.basename(path)
@@ -712,13 +715,17 @@ def check_tables(folder, tables, lists, words_of, faults):
     path_of = {name: os.path.join(folder, name) for name in lists}
     by_lower = {name.lower(): name for name in lists}
 
-    unfit = UnfitWords(os.path.join(tables, UNFIT_TABLE), faults)
-    for name in lists:
-        for number, word in words_of[name]:
-            entry = unfit.entry_for(word)
-            if entry is not None:
-                faults.add(path_of[name], number,
-                           f"'{word}' is unfit for a family game ({unfit.name}: '{entry}')")
+    for table_name, what, advice in (
+            (UNFIT_TABLE, "is unfit for a family game", ""),
+            (MARKS_TABLE, "is a brand name or protected mark",
+             ": name the thing by its own word")):
+        table = WordTable(os.path.join(tables, table_name), faults)
+        for name in lists:
+            for number, word in words_of[name]:
+                entry = table.entry_for(word)
+                if entry is not None:
+                    faults.add(path_of[name], number,
+                               f"'{word}' {what} ({table.name}: '{entry}'){advice}")
 
     expected = read_states(os.path.join(tables, STATES_TABLE), faults)
     country = by_lower.get(COUNTRY_LIST.lower())

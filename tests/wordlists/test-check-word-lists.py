@@ -9,8 +9,8 @@ the exception Koala), KURZ.txt (5 words), LAENDER.TXT (8 states, among them
 "Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia"), LISTE.exceptions and
 LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
 good, as the country list's exceptions are not counted); fixtures/tables
-holds small tables for it (unfit words, states, words for one thing,
-base forms). Each case copies both to a temporary folder,
+holds small tables for it (unfit words, marks, states, words for one
+thing, base forms). Each case copies both to a temporary folder,
 breaks one thing, runs the checker and expects exit code 1 with exactly
 the listed faults (location, and a piece of the message), or exit code 0
 where a case lists none (a change the checker must let pass). The good folder
@@ -230,6 +230,12 @@ CASES = [
      [(f"{L}:96", "'Krieg' is unfit for a family game (unfit-words.txt: 'Krieg')"),
       (f"{L}:97", "'Biergarten' is unfit for a family game (unfit-words.txt: 'Bier-')"),
       (f"{L}:98", "'Weizenbier' is unfit for a family game (unfit-words.txt: '-bier')")]),
+    ("brand name and first part of marks",
+     steps(append_line(b"Tesafilm"), append_line(b"Bundesligaspiel", SHORT_LIST)),
+     [(f"{L}:96", "'Tesafilm' is a brand name or protected mark (marks.txt: 'Tesafilm'): "
+                  "name the thing by its own word"),
+      (f"{SHORT_LIST}:6", "'Bundesligaspiel' is a brand name or protected mark (marks.txt: "
+                          "'Bundesliga-')")]),
     ("unfit word in a second list", append_line(b"Krieg", SHORT_LIST),
      [(f"{SHORT_LIST}:6", "'Krieg' is unfit for a family game")]),
     ("state missing from the country list", remove_line(1, COUNTRIES),
