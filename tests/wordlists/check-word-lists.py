@@ -36,7 +36,10 @@ checked for
     unfit-words.txt  words unfit for a family game: no list holds one;
     marks.txt        brand names and protected marks: no list holds one;
     states.txt       the world's states, each a name as the country list
-                     writes it: LAENDER.TXT holds exactly these;
+                     writes it: LAENDER.TXT holds exactly these. Each
+                     stands under one of two headings, the members of the
+                     United Nations (the heading gives their count) and
+                     the states Germany recognises besides them;
     synonyms.txt     words for one thing: no list holds two of a line;
     base-forms.txt   words and their base forms: no list holds a word
                      whose base form differs from it;
@@ -95,6 +98,10 @@ SETUP_HINT = "run scripts/setup-debian.sh to install it"
 UNFIT_TABLE = "unfit-words.txt"
 MARKS_TABLE = "marks.txt"
 STATES_TABLE = "states.txt"
+# The headings of the states table, the two reasons a state is in the
+# country list; the first gives the count of the names under it.
+MEMBERS_HEADING = re.compile(r"^\[members of the United Nations: ([0-9]+)\]$")
+RECOGNISED_HEADING = "[recognised by Germany besides them]"
 SYNONYMS_TABLE = "synonyms.txt"
 BASE_FORMS_TABLE = "base-forms.txt"
 # An adjective's strong endings that make a noun of it (ein Außerirdischer,
@@ -612,7 +619,35 @@ def read_states(path, faults):
         return None
     expected = {}
     seen = {}
+    headings = {}  # heading -> its line
+    members = None  # [line of the heading, count it gives, names under it]
+    heading = None
     for number, name in entries:
+        if name.startswith("["):
+            match = MEMBERS_HEADING.match(name)
+            known = "members" if match else "recognised" if name == RECOGNISED_HEADING else None
+            if known is None:
+                faults.add(path, number,
+                           f"'{name}' is no heading of this table: a state is here as one of "
+                           f"the [members of the United Nations: N] or "
+                           f"{RECOGNISED_HEADING}")
+            elif known in headings:
+                what = ("members of the United Nations" if known == "members"
+                        else "states Germany recognises besides them")
+                faults.add(path, number, f"the heading of the {what} stands on line "
+                                         f"{headings[known]} already")
+            else:
+                headings[known] = number
+                if match:
+                    members = [number, int(match.group(1)), 0]
+            heading = known or "unknown"
+            continue
+        if heading is None:
+            faults.add(path, number,
+                       f"'{name}' stands under no heading: say whether it is a member of the "
+                       "United Nations or recognised by Germany besides them")
+        elif heading == "members" and members is not None:
+            members[2] += 1
         problems = entry_faults(name, names=True)
         if problems:
             faults.add(path, number, f"no name the country list can hold: {problems[0]}")
@@ -622,6 +657,13 @@ def read_states(path, faults):
             continue
         seen[name.lower()] = number
         expected[name.lower()] = name
+    if members is None:
+        faults.add(path, None, "the table has no heading [members of the United Nations: N]")
+    elif members[1] != members[2]:
+        faults.add(path, members[0],
+                   f"the heading counts {members[1]} members of the United Nations, but "
+                   f"{members[2]} {'name stands' if members[2] == 1 else 'names stand'} "
+                   "under it")
     return expected
 
 

@@ -5,8 +5,9 @@ that it reports each kind of fault, at the right place, and nothing else.
 Usage: test-check-word-lists.py CHECKER FIXTURES_FOLDER
 
 fixtures/good holds a good folder of lists: LISTE.TXT (95 words, line 51 is
-the exception Koala), KURZ.txt (5 words), LAENDER.TXT (8 states, among them
-"Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia"), LISTE.exceptions and
+the exception Koala), KURZ.txt (5 words), LAENDER.TXT (9 states, among them
+"Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia", and Kosovo under the
+states table's second heading), LISTE.exceptions and
 LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
 good, as the country list's exceptions are not counted); fixtures/tables
 holds small tables for it (unfit words, marks, states, words for one
@@ -81,6 +82,17 @@ def add_to_table(name, line):
     def mutate(folder):
         with open(os.path.join(tables_of(folder), name), "a", encoding="utf-8") as f:
             f.write(line + "\n")
+    return mutate
+
+
+def edit_table(name, old, new):
+    def mutate(folder):
+        path = os.path.join(tables_of(folder), name)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        assert old in text
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace(old, new, 1))
     return mutate
 
 
@@ -241,13 +253,13 @@ CASES = [
     ("state missing from the country list", remove_line(1, COUNTRIES),
      [(COUNTRIES, "'Belgien' of states.txt is missing")]),
     ("no state in the country list", append_line(b"Berlin", COUNTRIES),
-     [(f"{COUNTRIES}:9", "'Berlin' is no state of states.txt")]),
+     [(f"{COUNTRIES}:10", "'Berlin' is no state of states.txt")]),
     ("state under another name than the table's",
-     replace_line(8, "Großbritannien".encode("cp1252"), COUNTRIES),
-     [(f"{COUNTRIES}:8", "'Großbritannien' is no state of states.txt"),
+     replace_line(9, "Großbritannien".encode("cp1252"), COUNTRIES),
+     [(f"{COUNTRIES}:9", "'Großbritannien' is no state of states.txt"),
       (COUNTRIES, "'Vereinigtes Königreich' of states.txt is missing")]),
     *[(f"name in the country list: {what}", append_line(name.encode("cp1252"), COUNTRIES),
-       [(f"{COUNTRIES}:9", piece)])
+       [(f"{COUNTRIES}:10", piece)])
       for what, name, piece in [
           ("double blank", "Costa  Rica", "'Costa  Rica': double blank"),
           ("trailing hyphen", "Guinea-", "'Guinea-': hyphen at the start or the end"),
@@ -272,17 +284,40 @@ CASES = [
            add_to_table("states.txt", "Vereinigte Arabische Emirate oder Staaten"),
            append_line(b"Vereinigte Arabische Emirate und Staaten", COUNTRIES),
            append_line(b"Vereinigte Arabische Emirate oder Staaten", COUNTRIES)),
-     [(f"{TABLES}/states.txt:12", "no name the country list can hold: 'Vereinigte Arabische "
+     [(f"{TABLES}/states.txt:16", "no name the country list can hold: 'Vereinigte Arabische "
                                   "Emirate oder Staaten' has 41 characters, not 4 to 40"),
-      (f"{COUNTRIES}:10", "has 41 characters, not 4 to 40")]),
+      (f"{COUNTRIES}:11", "has 41 characters, not 4 to 40")]),
+    ("state under no heading of the states table",
+     edit_table("states.txt", "[members of the United Nations: 8]\nBelgien\n",
+                "Belgien\n[members of the United Nations: 7]\n"),
+     [(f"{TABLES}/states.txt:4", "'Belgien' stands under no heading: say whether it is a "
+                                 "member of the United Nations or recognised by Germany")]),
+    ("members of the United Nations fewer than their heading counts",
+     edit_table("states.txt", "[members of the United Nations: 8]", "[members of the United Nations: 9]"),
+     [(f"{TABLES}/states.txt:4", "the heading counts 9 members of the United Nations, but 8 "
+                                 "names stand under it")]),
+    ("state moved from the second heading to the members",
+     edit_table("states.txt", "[recognised by Germany besides them]\nKosovo\n",
+                "Kosovo\n[recognised by Germany besides them]\n"),
+     [(f"{TABLES}/states.txt:4", "the heading counts 8 members of the United Nations, but 9 "
+                                 "names stand under it")]),
+    ("headings of the states table unknown, twice and missing",
+     steps(edit_table("states.txt", "[members of the United Nations: 8]",
+                      "[members of the United Nations]"),
+           add_to_table("states.txt", "[recognised by Germany besides them]")),
+     [(f"{TABLES}/states.txt:4", "'[members of the United Nations]' is no heading of this "
+                                 "table"),
+      (f"{TABLES}/states.txt:15", "the heading of the states Germany recognises besides them "
+                                  "stands on line 13 already"),
+      (f"{TABLES}/states.txt", "the table has no heading [members of the United Nations: N]")]),
     ("misspelled word of a name",
      steps(add_to_table("states.txt", "Vereinigte Staatten"),
            append_line(b"Vereinigte Staatten", COUNTRIES)),
-     [(f"{COUNTRIES}:9", "'Staatten' of 'Vereinigte Staatten' is rejected by hunspell")]),
+     [(f"{COUNTRIES}:10", "'Staatten' of 'Vereinigte Staatten' is rejected by hunspell")]),
     ("name with a letter of Windows-1252 beyond Latin-1",
      steps(add_to_table("states.txt", "Šumava"),
            append_line("Šumava".encode("cp1252"), COUNTRIES)),
-     [(f"{COUNTRIES}:9", "'Šumava' is rejected by hunspell")]),
+     [(f"{COUNTRIES}:10", "'Šumava' is rejected by hunspell")]),
     ("unneeded exception for a word of a name", add_exception("Saudi", COUNTRY_EXCEPTIONS),
      [(f"{COUNTRY_EXCEPTIONS}:6", "'Saudi' is accepted by hunspell -d de_DE")]),
     ("exception for no word of a name", add_exception("Nevis", COUNTRY_EXCEPTIONS),
@@ -298,7 +333,7 @@ CASES = [
      [(f"{SHORT_LIST}:6", "'Côte d'Ivoire' holds what is no board letter: 'ô' ' ' '''")]),
     ("table line naming the list's word after '='",
      add_to_table("states.txt", "Vereinigtes Königreich = Großbritannien"),
-     [(f"{TABLES}/states.txt:11", "no name the country list can hold")]),
+     [(f"{TABLES}/states.txt:15", "no name the country list can hold")]),
     ("no country list", remove_file(COUNTRIES),
      [(".", "there is no country list LAENDER.TXT"),
       (COUNTRY_EXCEPTIONS, "there is no list LAENDER.TXT for these exceptions")]),
