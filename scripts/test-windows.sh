@@ -9,6 +9,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 jobs="${ZARMEK_JOBS:-$(nproc)}"
 
+# Wine and Xvfb are needed before the build.
+scripts/setup-debian.sh --windows
 # shellcheck source=../tests/windows/wine-session.sh
 . tests/windows/wine-session.sh
 trap wine_session_end EXIT
