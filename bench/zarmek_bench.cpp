@@ -204,7 +204,7 @@ void BM_Guess(benchmark::State &state)
     boxes.recording = false;
     TimerSeededRandom random;
     Game game(GameServices{boxes, random, QDir(folder->path()), {}});
-    game.startUp({});
+    game.startUp();
     const int f = Game::boardIndexOf(u'F'); // a hit that leaves the game open
     for (auto _ : state) {
         game.guessLetter(f);

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     boxes.questionAnswer = MessageBoxResult::No;
     ScriptedRandom random(size);
     Game game(GameServices{boxes, random, QDir(folder().path()), [] { std::abort(); }});
-    game.startUp({});
+    game.startUp();
     if (const std::string violation = gameInvariantViolation(game); !violation.empty()) {
         std::fprintf(stderr, "after start-up: %s\n", violation.c_str());
         std::abort();

@@ -1,7 +1,8 @@
 // The list-file reader on arbitrary bytes. Whatever the file holds, every
 // word the reader keeps is one a player can play, and every line is
 // accounted for: a word, a skipped line or an empty line.
-#include "platform/core/germantext.h"
+#include "platform/core/text.h"
+#include "words/boardletters.h"
 #include "words/listfilereader.h"
 
 #include <QByteArrayView>
@@ -84,11 +85,11 @@ void checkWord(const QString &word)
     // times as many.
     if (word.size() > 3 * 1280)
         fail("a word longer than a line may be", word);
-    if (german::characters(word).size() > 80)
+    if (text::characters(word).size() > 80)
         fail("a word of more than 80 characters", word);
-    const std::vector<QStringView> characters = german::characters(word);
+    const std::vector<QStringView> characters = text::characters(word);
     if (std::none_of(characters.begin(), characters.end(),
-                     [](QStringView c) { return german::isBoardLetter(c); }))
+                     [](QStringView c) { return isBoardLetter(c); }))
         fail("a word without a board letter", word);
 }
 

@@ -1,10 +1,10 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
-#include "platform/core/boardletters.h"
-#include "platform/core/germantext.h"
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
+#include "platform/core/text.h"
+#include "words/boardletters.h"
 #include "words/builtinwords.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
@@ -23,7 +23,7 @@ constexpr QChar kEllipsis = u'\u2026';
 
 QString quotedName(const QString &name)
 {
-    const std::vector<QStringView> characters = german::characters(name);
+    const std::vector<QStringView> characters = text::characters(name);
     QString shown = name;
     if (static_cast<qsizetype>(characters.size()) > kMaxNameCharacters) {
         const qsizetype tail = kMaxNameCharacters / 2;
@@ -40,44 +40,52 @@ QString quotedName(const QString &name)
 
 QString skippedLinesText(int lines)
 {
-    return QStringLiteral("%1 Zeile(n) mit mehr als %2 Zeichen oder ohne Wort wurden "
-                          "übersprungen.\r")
-        .arg(lines)
-        .arg(ListFile::maxWordCharacters);
+    return GameTexts::linesSkipped(lines, ListFile::maxWordCharacters);
 }
 
-QString tooLargeText(const QString &name)
+// Why a list file could not be read, for every way but a missing file,
+// which start-up and the chooser tell in words of their own.
+QString unreadableReason(ListFileContent::Status status, const QString &quoted)
 {
-    return QStringLiteral("Datei %1 ist größer als %2 MiB.\r")
-        .arg(quotedName(name))
-        .arg(ListFile::maxFileMebibytes);
+    switch (status) {
+    case ListFileContent::Status::NotRegularFile: return GameTexts::listNotARegularFile(quoted);
+    case ListFileContent::Status::CannotOpen: return GameTexts::listCannotBeOpened(quoted);
+    case ListFileContent::Status::ReadError: return GameTexts::listReadError(quoted);
+    case ListFileContent::Status::TooLarge:
+        return GameTexts::listTooLarge(quoted, ListFile::maxFileMebibytes);
+    case ListFileContent::Status::Missing:
+    case ListFileContent::Status::Read: break;
+    }
+    return {};
+}
+
+QString startUpFailurePrompt(const ListFileContent &content, const QString &name)
+{
+    const QString quoted = quotedName(name);
+    QString reason;
+    if (content.status == ListFileContent::Status::Missing)
+        reason = GameTexts::startUpListMissing(quoted);
+    else if (content.ok())
+        reason = GameTexts::listHoldsNoWords(quoted);
+    else
+        reason = unreadableReason(content.status, quoted);
+    return reason + GameTexts::kUsingBuiltInWords;
 }
 
 QString chooserFailurePrompt(const ListFileContent &content, const QString &name)
 {
     const QString quoted = quotedName(name);
     QString reason;
-    switch (content.status) {
-    case ListFileContent::Status::Missing:
-        reason = QStringLiteral("Datei %1 wurde nicht gefunden.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::NotRegularFile:
-        reason = QStringLiteral("%1 ist keine gewöhnliche Datei.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::CannotOpen:
-        reason = QStringLiteral("Datei %1 kann nicht geöffnet werden.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::ReadError:
-        reason = QStringLiteral("Datei %1 konnte nicht gelesen werden.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::TooLarge: reason = tooLargeText(name); break;
-    case ListFileContent::Status::Read:
-        reason = QStringLiteral("Datei %1 enthält keine Wörter.\r").arg(quoted);
+    if (content.status == ListFileContent::Status::Missing) {
+        reason = GameTexts::listNotFound(quoted);
+    } else if (content.ok()) {
+        reason = GameTexts::listHoldsNoWords(quoted);
         if (content.skippedLines() > 0)
             reason += skippedLinesText(content.skippedLines());
-        break;
+    } else {
+        reason = unreadableReason(content.status, quoted);
     }
-    return reason + QStringLiteral("Die bisherige Wörterliste bleibt erhalten!\r");
+    return reason + GameTexts::kFormerListKept;
 }
 
 } // namespace
@@ -102,13 +110,13 @@ const QStringList &Game::fileListNames() const
     return m_fileListNames;
 }
 
-void Game::raise(int &tally)
+void Game::incrementSaturating(int &tally)
 {
     if (tally < std::numeric_limits<int>::max())
         ++tally;
 }
 
-void Game::tell(const QString &prompt, const QString &title)
+void Game::showMessage(const QString &prompt, const QString &title)
 {
     m_messages.show(prompt, MessageBoxStyle::Ok, title);
 }
@@ -120,9 +128,8 @@ int Game::boardIndexOf(QChar letter)
 
 // --- start-up and setup ----------------------------------------------------
 
-void Game::startUp(const ScreenAndWindowTwips &sizes)
+void Game::startUp()
 {
-    m_startPosition = mainWindowStartPosition(sizes);
     m_random.seed(secondsSinceMidnight());
     loadWordList();
     drawWord();
@@ -134,30 +141,26 @@ void Game::setUpGame()
     ++m_gameNumber;
     m_board.clear();
     for (const QChar letter : boardLetters())
-        m_board.push_back(BoardItem{QLatin1Char(' ') + letter + QLatin1Char(' '), false});
+        m_board.push_back(BoardItem{letter, false});
 
     // A character that is no board letter cannot be guessed, so it is shown
     // open from the start; otherwise such a word could never be won. A
     // hidden letter keeps its invisible format characters after its mark,
     // so that each character takes as many code units masked as open.
     m_maskedWord.clear();
-    for (const QStringView c : german::characters(m_currentWord)) {
+    for (const QStringView c : text::characters(m_currentWord)) {
         m_maskedWord.append(QLatin1Char(' '));
-        if (german::isBoardLetter(c)) {
+        if (isBoardLetter(c)) {
             m_maskedWord.append(kHiddenMark);
-            m_maskedWord.append(german::formatCharactersOf(c));
+            m_maskedWord.append(formatCharactersOf(c));
         } else {
             m_maskedWord.append(c);
         }
     }
 
-    // The gallows figure, then the win figure: the drawing area is empty.
-    // Nothing is drawn between these steps, so their order cannot be seen.
-    for (const DrawingElement e : kMissStages)
-        setShown(e, false);
-    for (const DrawingElement e : kWinFigure)
-        setShown(e, false);
+    // No miss and no win: the drawing area is empty.
     m_missCount = 0;
+    m_won = false;
     m_solution.clear();
 }
 
@@ -169,45 +172,32 @@ void Game::fillWithBuiltInWords()
         m_wordList.add(word);
 }
 
-void Game::tellAboutSkippedLines(const ListFileContent &content, const QString &fileName)
+void Game::showSkippedLinesMessage(const ListFileContent &content, const QString &fileName)
 {
     QString prompt;
-    if (content.moreThanMaxWords) {
-        prompt += QStringLiteral("Datei %1 enthält mehr als %2 Wörter.\rVerwendet werden die "
-                                 "ersten %2!\r")
-                      .arg(quotedName(fileName))
-                      .arg(ListFile::maxWords);
-    }
+    if (content.moreThanMaxWords)
+        prompt += GameTexts::listHoldsMoreWords(quotedName(fileName), ListFile::maxWords);
     if (content.skippedLines() > 0)
         prompt += skippedLinesText(content.skippedLines());
     if (!prompt.isEmpty())
-        tell(prompt, GameTexts::kListTitle);
+        showMessage(prompt, GameTexts::kListTitle);
 }
 
 void Game::loadWordList()
 {
     m_wordList.clear();
     ListFileContent content = readListFile(resolveInFolder(m_folder, kStartupListName));
-    if (!content.ok()) {
-        // Whatever was read before the failure stays; the built-in words
-        // are added after it.
+    if (!content.ok() || content.words.empty()) {
+        // Whatever was read before a failure stays; the built-in words are
+        // added after it. A list that is there but cannot be used is told
+        // by its reason, as the chooser tells it.
         m_wordList.assign(std::move(content.words));
-        // A list refused for its size is there: the player is told why it
-        // is not used, in the words the chooser uses.
-        tell(content.status == ListFileContent::Status::TooLarge
-                 ? tooLargeText(kStartupListName) + GameTexts::kUsingBuiltInWords
-                 : GameTexts::kStartupListMissing,
-             GameTexts::kLoadErrorTitle);
-        fillWithBuiltInWords();
-        return;
-    }
-    if (content.words.empty()) {
-        tell(GameTexts::kStartupListEmpty, GameTexts::kLoadErrorTitle);
+        showMessage(startUpFailurePrompt(content, kStartupListName), GameTexts::kLoadErrorTitle);
         fillWithBuiltInWords();
         return;
     }
     m_wordList.assign(std::move(content.words));
-    tellAboutSkippedLines(content, kStartupListName);
+    showSkippedLinesMessage(content, kStartupListName);
 }
 
 void Game::drawWord()
@@ -218,7 +208,7 @@ void Game::drawWord()
         fillWithBuiltInWords();
 
     if (m_wordList.markedCount() == m_wordList.count()) {
-        tell(GameTexts::kStartOver, GameTexts::kListTitle);
+        showMessage(GameTexts::kStartOver, GameTexts::kListTitle);
         m_wordList.clearMarks();
     }
     const int k = m_wordList.drawUnmarked(m_random);
@@ -234,7 +224,7 @@ std::vector<Game::WordCharacter> Game::wordCharacters() const
     // itself or, a board letter only, as the hidden mark and the letter's
     // format characters, as long as the letter with them; so every
     // character before it takes its own length plus one there.
-    const std::vector<QStringView> characters = german::characters(m_currentWord);
+    const std::vector<QStringView> characters = text::characters(m_currentWord);
     std::vector<WordCharacter> result;
     result.reserve(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -245,7 +235,7 @@ std::vector<Game::WordCharacter> Game::wordCharacters() const
         // is shown open, although it looks like the mask. Where the masked word
         // is still too short for the word (a new word drawn, not yet set
         // up), the character counts as hidden rather than read past the end.
-        const bool hidden = german::isBoardLetter(c)
+        const bool hidden = isBoardLetter(c)
             && (maskedAt >= m_maskedWord.size() || m_maskedWord.at(maskedAt) == kHiddenMark);
         result.push_back(WordCharacter{c, maskedAt, hidden});
     }
@@ -260,7 +250,7 @@ Game::Uncovering Game::uncover(QChar letter)
     bool hit = false;
     bool hiddenLeft = false;
     for (const WordCharacter &c : wordCharacters()) {
-        if (german::isLetterIgnoringCase(c.text, letter)) {
+        if (isLetterIgnoringCase(c.text, letter)) {
             m_maskedWord.replace(c.maskedAt, c.text.size(), c.text.data(), c.text.size());
             hit = true;
         } else {
@@ -277,19 +267,18 @@ void Game::guessLetter(int index)
 
     BoardItem &item = m_board[index];
     item.marked = true;
-    const QChar letter = item.text.at(1);
+    const QChar letter = item.letter;
 
     // The hit test and the uncovering are one pass: only a hit changes
     // the masked word.
     const Uncovering uncovered = uncover(letter);
     if (!uncovered.hit) {
         ++m_missCount;
-        setShown(kMissStages[m_missCount - 1], true);
         if (m_missCount < kLossLimit)
             return;
         m_solution = m_currentWord;
-        raise(m_lostTally);
-        tell(GameTexts::kLost, GameTexts::kGameTitle);
+        incrementSaturating(m_lostTally);
+        showMessage(GameTexts::kLost, GameTexts::kGameTitle);
         // The lost game ends here: its letter is not carried into the game
         // that the new-word command has just set up.
         newWord();
@@ -299,10 +288,9 @@ void Game::guessLetter(int index)
     if (!uncovered.nothingHidden)
         return;
 
-    for (const DrawingElement e : kWinFigure)
-        setShown(e, true);
-    raise(m_wonTally);
-    tell(GameTexts::kWon, GameTexts::kGameTitle);
+    m_won = true;
+    incrementSaturating(m_wonTally);
+    showMessage(GameTexts::kWon, GameTexts::kGameTitle);
     drawWord();
     setUpGame();
 }
@@ -311,22 +299,21 @@ void Game::guessLetter(int index)
 
 void Game::giveHint()
 {
-    const std::vector<QStringView> characters = german::characters(m_currentWord);
+    const std::vector<QStringView> characters = text::characters(m_currentWord);
     const int length = static_cast<int>(characters.size());
     if (length == 0)
         return;
     const int p = randomIndex(m_random.next(), length);
-    tell(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
-             + QLatin1Char('\r'),
-         GameTexts::kHintTitle);
-    raise(m_hintTally);
+    showMessage(GameTexts::hint(characters[static_cast<std::size_t>(p)].toString()),
+                GameTexts::kHintTitle);
+    incrementSaturating(m_hintTally);
 }
 
 void Game::newWord()
 {
     drawWord();
     setUpGame();
-    tell(GameTexts::kNewWord, GameTexts::kWindowTitle);
+    showMessage(GameTexts::kNewWord, GameTexts::kWindowTitle);
 }
 
 void Game::askToQuit()
@@ -356,12 +343,12 @@ void Game::chooseList(int index)
     ListFileContent content =
         readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes));
     if (!content.ok() || content.words.empty()) {
-        tell(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
+        showMessage(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
         return;
     }
     m_wordList.assign(std::move(content.words));
     m_fileListShown = false;
-    tellAboutSkippedLines(content, name);
+    showSkippedLinesMessage(content, name);
     drawWord();
     setUpGame();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/drawingelement.h"
-#include "game/placement.h"
 #include "words/listfolder.h"
 #include "words/wordlist.h"
 
@@ -19,12 +17,12 @@ class MessageBoxService;
 class RandomSource;
 struct ListFileContent;
 
-// One item of the letter board: its text (a blank, the letter, a blank)
-// and its mark, set once the letter has been guessed in the running game.
-// The board holds its items in reading order, A-O then P-ß.
+// One item of the letter board: its letter (a capital, or ß) and its mark,
+// set once the letter has been guessed in the running game. The board holds
+// its items in reading order, A-O then P-ß.
 struct BoardItem
 {
-    QString text;
+    QChar letter;
     bool marked = false;
 };
 
@@ -44,14 +42,16 @@ class Game
 {
 public:
     static constexpr QLatin1StringView kStartupListName{"ZARMEK.TXT"};
+    // The tenth miss loses the game.
+    static constexpr int kLossLimit = 10;
 
     // Reads the chooser's file names from the working folder, once.
     explicit Game(GameServices services);
 
     // What the window's events do.
-    // Start-up: places the window, seeds the random source, loads the
-    // words, draws the first one and sets up the first game.
-    void startUp(const ScreenAndWindowTwips &sizes);
+    // Start-up, once the window is placed: seeds the random source, loads
+    // the words, draws the first one and sets up the first game.
+    void startUp();
     // One guess: the board letter at index.
     void guessLetter(int index);
     void askToQuit();
@@ -67,7 +67,7 @@ public:
     void loadWordList();
     // Draws an unused word, starting the list over when all are used.
     void drawWord();
-    // Refills the board, masks the word, empties the drawing and the
+    // Refills the board, masks the word, clears the misses, the win and the
     // solution field.
     void setUpGame();
 
@@ -104,7 +104,9 @@ public:
     // and working it out loads a collation that the start-up does without.
     const QStringList &fileListNames() const;
     bool isFileListShown() const { return m_fileListShown; }
-    bool isShown(DrawingElement e) const { return m_shown[static_cast<std::size_t>(e)]; }
+    // The running game has been won: from the winning guess until the next
+    // game is set up, while the win is announced.
+    bool isWon() const { return m_won; }
 
     // The word shown after a loss, until the next game is set up.
     const QString &solution() const { return m_solution; }
@@ -114,10 +116,7 @@ public:
     int lostTally() const { return m_lostTally; }
     int hintTally() const { return m_hintTally; }
 
-    TwipsPosition startPosition() const { return m_startPosition; }
-
 private:
-    void setShown(DrawingElement e, bool shown) { m_shown[static_cast<std::size_t>(e)] = shown; }
     struct Uncovering
     {
         bool hit = false;           // the word holds the letter
@@ -126,9 +125,9 @@ private:
     // Uncovers every occurrence of a guessed board letter.
     Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
-    void tellAboutSkippedLines(const ListFileContent &content, const QString &fileName);
-    void tell(const QString &prompt, const QString &title);
-    static void raise(int &tally);
+    void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName);
+    void showMessage(const QString &prompt, const QString &title);
+    static void incrementSaturating(int &tally);
 
     MessageBoxService &m_messages;
     RandomSource &m_random;
@@ -139,6 +138,7 @@ private:
     QString m_currentWord;
     QString m_maskedWord;
     int m_missCount = 0;
+    bool m_won = false;
 
     std::vector<BoardItem> m_board;
     WordList m_wordList;
@@ -148,12 +148,9 @@ private:
     mutable QStringList m_fileListNames;
     mutable bool m_fileListOrdered = false;
     bool m_fileListShown = false;
-    std::array<bool, kDrawingElementCount> m_shown{};
 
     QString m_solution;
     int m_wonTally = 0;
     int m_lostTally = 0;
     int m_hintTally = 0;
-
-    TwipsPosition m_startPosition;
 };

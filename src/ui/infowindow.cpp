@@ -1,31 +1,20 @@
 #include "ui/infowindow.h"
 
 #include "platform/core/letterspacing.h"
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
 using namespace InfoWindowLayout;
-
-namespace {
-
-// A dialog to a screen reader, which reads the texts of a dialog when it
-// opens, as it reads a message box.
-QAccessibleInterface *infoAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("InfoWindow") && object && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Dialog);
-    return nullptr;
-}
-
-} // namespace
 
 InfoWindow::InfoWindow()
     // An ordinary top-level window without owner, which the main window can
@@ -34,11 +23,9 @@ InfoWindow::InfoWindow()
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(infoAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // A dialog to a screen reader, which reads the texts of a dialog when
+    // it opens, as it reads a message box.
+    installAccessibleFactory<InfoWindow, WindowAccessible, QAccessible::Dialog>();
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -126,14 +113,9 @@ void InfoWindow::dismiss()
 
 QPoint InfoWindow::designedPosition() const
 {
-    // Centred across, a quarter of the spare height above; a screen smaller
-    // than the window gives a negative place, which the frame's placing
-    // keeps on the screen.
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = m_frame->outerSize();
-    const double left = (pixelsToTwips(screenArea.width()) - pixelsToTwips(outer.width())) / 2.0;
-    const double top = (pixelsToTwips(screenArea.height()) - pixelsToTwips(outer.height())) / 4.0;
-    return screenArea.topLeft() + QPoint(qRound(twipsToPixelsF(left)), qRound(twipsToPixelsF(top)));
+    // A screen smaller than the window gives a negative place, which the
+    // frame's placing keeps on the screen.
+    return placedOuterTopLeft(infoWindowPosition, screen()->geometry(), m_frame->outerSize());
 }
 
 void InfoWindow::placeAndFillTexts()

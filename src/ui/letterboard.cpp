@@ -1,8 +1,9 @@
 #include "ui/letterboard.h"
 
 #include "game/spokentexts.h"
-#include "platform/core/boardletters.h"
-#include "platform/core/germantext.h"
+#include "words/boardletters.h"
+
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/modality.h"
 #include "platform/widgets/widgetpartaccessible.h"
 #include "ui/mainwindowlayout.h"
@@ -155,11 +156,10 @@ private:
     mutable std::vector<QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface *boardAccessibleFactory(const QString &className, QObject *object)
+// A letter's item as a list box holds it: a blank, the letter and a blank.
+QString itemText(QChar letter)
 {
-    if (className == QLatin1String("LetterBoard") && object && object->isWidgetType())
-        return new LetterBoardAccessible(static_cast<LetterBoard *>(object));
-    return nullptr;
+    return QLatin1Char(' ') + letter + QLatin1Char(' ');
 }
 
 } // namespace
@@ -171,17 +171,13 @@ int boardIndexForKey(const QKeyEvent &event)
     const QString text = event.text();
     if (text.size() != 1)
         return -1;
-    const QChar letter = german::boardLetterForTyped(text.front());
+    const QChar letter = boardLetterForTyped(text.front());
     return letter.isNull() ? -1 : Game::boardIndexOf(letter);
 }
 
 LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(boardAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<LetterBoard, LetterBoardAccessible>();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAccessibleName(SpokenTexts::kBoard);
@@ -239,8 +235,7 @@ QString LetterBoard::spokenLetter(int index) const
     if (index < 0 || index >= letterCount())
         return {};
     const BoardItem &letter = m_letters[static_cast<std::size_t>(index)];
-    const QString name = letter.text.trimmed();
-    return letter.marked ? SpokenTexts::kGuessedLetter.arg(name) : name;
+    return letter.marked ? SpokenTexts::kGuessedLetter.arg(letter.letter) : QString(letter.letter);
 }
 
 bool LetterBoard::isMarked(int index) const
@@ -264,7 +259,7 @@ void LetterBoard::showItems(const std::vector<BoardItem> &items)
     for (int index = 0; index < letterCount(); ++index) {
         BoardItem &shown = m_letters[static_cast<std::size_t>(index)];
         const BoardItem &source = items[static_cast<std::size_t>(index)];
-        if (shown.text == source.text && shown.marked == source.marked)
+        if (shown.letter == source.letter && shown.marked == source.marked)
             continue;
         shown = source;
         updateLetter(index);
@@ -386,7 +381,7 @@ void LetterBoard::paintLetter(QPainter &painter, QStyleOptionViewItem &option, i
     painter.setFont(option.font);
     painter.setPen(
         option.palette.color(group, letter.marked ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(QPointF(textBox.left(), top + metrics.ascent()), letter.text);
+    painter.drawText(QPointF(textBox.left(), top + metrics.ascent()), itemText(letter.letter));
 
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
@@ -416,7 +411,7 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
         // As in any list box: the focused item's text.
         if (m_current >= 0)
             QGuiApplication::clipboard()->setText(
-                m_letters[static_cast<std::size_t>(m_current)].text);
+                itemText(m_letters[static_cast<std::size_t>(m_current)].letter));
         return;
     }
     // Left and Right along a row, Up and Down within a column, Home and End

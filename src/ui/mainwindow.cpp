@@ -3,6 +3,7 @@
 #include "game/gametexts.h"
 #include "game/spokentexts.h"
 #include "platform/core/randomsource.h"
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
@@ -16,6 +17,7 @@
 #include "ui/infowindow.h"
 #include "ui/letterboard.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/spokennews.h"
 
 #include <QApplication>
@@ -28,10 +30,10 @@ using namespace MainWindowLayout;
 namespace {
 
 // Gets the window ready before each box: see MainWindow::prepareForBox.
-class WindowFirstMessageBox final : public MessageBoxService
+class StateFirstMessageBox final : public MessageBoxService
 {
 public:
-    WindowFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
+    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
         : m_boxes(boxes), m_prepare(std::move(prepare))
     {}
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
@@ -50,17 +52,10 @@ private:
 // and whether the figure has been freed.
 QString spokenDrawing(const Game &game)
 {
-    QString text = SpokenTexts::kDrawing.arg(game.missCount()).arg(kLossLimit);
-    if (game.isShown(kWinFigure.front()))
+    QString text = SpokenTexts::kDrawing.arg(game.missCount()).arg(Game::kLossLimit);
+    if (game.isWon())
         text += SpokenTexts::kFigureFreed;
     return text;
-}
-
-QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Client);
-    return nullptr;
 }
 
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
@@ -85,16 +80,12 @@ MainWindow::MainWindow(MainWindowServices services)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
-    for (const char *size : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
-        icon.addPixmap(loadPicture(QLatin1String(size), 1.0));
+    for (const char *picture : {"zarmek16.xpm", "zarmek.xpm", "zarmek@2x.xpm"})
+        icon.addPixmap(loadPicture(QLatin1String(picture), 1.0));
     setWindowIcon(icon);
 
     MessageBoxService *messages = services.messages;
@@ -104,7 +95,7 @@ MainWindow::MainWindow(MainWindowServices services)
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages =
-        std::make_unique<WindowFirstMessageBox>(*messages, [this] { prepareForBox(); });
+        std::make_unique<StateFirstMessageBox>(*messages, [this] { prepareForBox(); });
     RandomSource *random = services.random;
     if (!random) {
         m_ownedRandom = std::make_unique<TimerSeededRandom>();
@@ -166,7 +157,7 @@ void MainWindow::buildDrawnElements()
                 m_wordFields[static_cast<std::size_t>(*design.label)] = sizes;
             }
             label.background = toColour(*design.colour);
-            label.textColour = toColour(*design.outline);
+            label.textColour = toColour(design.textColour);
             label.font = designFont(design.fontPoints);
             label.text = QString::fromUtf16(design.text);
             id = m_canvas->add(label);
@@ -259,11 +250,11 @@ void MainWindow::buildWindowedElements()
     connect(button(Button::Hint), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->giveHint(); }); });
 
-    // The file list is made when it is first shown (chooser()).
+    // The file list is made when it is first shown (ensureChooser()).
     m_board->setFocus();
 }
 
-ChooserList *MainWindow::chooser()
+ChooserList *MainWindow::ensureChooser()
 {
     // Hidden at start, the file list costs the start-up nothing until it is
     // first wanted. Made last, it lies in front of every other element, and
@@ -309,34 +300,21 @@ void MainWindow::load()
     // tell before, the window is placed again once, as soon as it is mapped
     // and its frame is known, before the player can act.
     m_frame->askBeforeFirstShow();
-    handle([this] { m_game->startUp(screenAndWindowTwips()); });
+    placeByDesign();
+    handle([this] { m_game->startUp(); });
     m_loaded = true;
-    placeAt(m_game->startPosition());
     connect(m_frame, &WindowFrame::frameLearnt, this, [this] {
         if (m_placedByLearntFrame)
             return;
         m_placedByLearntFrame = true;
-        placeAt(mainWindowStartPosition(screenAndWindowTwips()));
+        placeByDesign();
     });
 }
 
-ScreenAndWindowTwips MainWindow::screenAndWindowTwips() const
+void MainWindow::placeByDesign()
 {
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = m_frame->outerSize();
-    ScreenAndWindowTwips sizes;
-    sizes.screenWidth = static_cast<float>(pixelsToTwips(screenArea.width()));
-    sizes.screenHeight = static_cast<float>(pixelsToTwips(screenArea.height()));
-    sizes.windowWidth = static_cast<float>(pixelsToTwips(outer.width()));
-    sizes.windowHeight = static_cast<float>(pixelsToTwips(outer.height()));
-    return sizes;
-}
-
-void MainWindow::placeAt(const TwipsPosition &position)
-{
-    const QPoint outerTopLeft = screen()->geometry().topLeft()
-        + QPoint(qRound(twipsToPixelsF(position.left)), qRound(twipsToPixelsF(position.top)));
-    m_frame->placeOuterAt(outerTopLeft);
+    m_frame->placeOuterAt(
+        placedOuterTopLeft(mainWindowPosition, screen()->geometry(), m_frame->outerSize()));
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
@@ -345,7 +323,7 @@ void MainWindow::handle(const std::function<void()> &handler)
         return;
     handler();
     showGameState();
-    tell(m_news->atEventEnd());
+    announce(m_news->atEventEnd());
 }
 
 bool MainWindow::isBlocked() const
@@ -364,10 +342,10 @@ void MainWindow::prepareForBox()
     if (m_ownedMessages)
         m_ownedMessages->sayWithNextBox(news);
     else
-        tell(news);
+        announce(news);
 }
 
-void MainWindow::tell(const QString &news)
+void MainWindow::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
@@ -375,13 +353,13 @@ void MainWindow::tell(const QString &news)
         m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
         return;
     }
-    tellStartUpNews();
-    m_announcer->tell(news);
+    announceStartUpNews();
+    m_announcer->announce(news);
 }
 
-void MainWindow::tellStartUpNews()
+void MainWindow::announceStartUpNews()
 {
-    m_announcer->tell(std::exchange(m_startUpNews, {}));
+    m_announcer->announce(std::exchange(m_startUpNews, {}));
 }
 
 void MainWindow::guessLetter(int index)
@@ -390,7 +368,7 @@ void MainWindow::guessLetter(int index)
         return;
     m_board->setCurrentLetter(index);
     if (index >= 0 && index < static_cast<int>(m_game->board().size()))
-        m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].text.at(1));
+        m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].letter);
     handle([this, index] { m_game->guessLetter(index); });
 }
 
@@ -422,11 +400,12 @@ void MainWindow::showGameState()
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);
-        m_canvas->setElementVisible(canvasId(element), game.isShown(element));
+        m_canvas->setElementVisible(canvasId(element),
+                                    isDrawn(element, game.missCount(), game.isWon()));
     }
     m_board->showItems(game.board());
     const bool listShown = game.isFileListShown();
-    if ((m_chooser || listShown) && chooser()->isHidden() == listShown) {
+    if ((m_chooser || listShown) && ensureChooser()->isHidden() == listShown) {
         const bool hadFocus = m_chooser->hasFocus();
         m_chooser->setVisible(listShown);
         if (hadFocus && !listShown)
@@ -483,7 +462,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        tellStartUpNews();
+        announceStartUpNews();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

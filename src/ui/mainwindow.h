@@ -53,7 +53,7 @@ public:
 
     LetterBoard *letterBoard() const { return m_board; }
     // The file list, made hidden on first use.
-    ChooserList *chooser();
+    ChooserList *ensureChooser();
     PictureButton *button(MainWindowLayout::Button which) const;
     DrawnCanvas *canvas() const { return m_canvas; }
     int canvasId(MainWindowLayout::Label label) const;
@@ -86,18 +86,16 @@ private:
     // Before a box opens: the window shows the state the box is about, and
     // the news so far is said with the box.
     void prepareForBox();
-    void tell(const QString &news);
-    void tellStartUpNews();
+    void announce(const QString &news);
+    void announceStartUpNews();
     // Sizes the word's two labels for the word they show; runs as the
     // canvas starts to paint, so no text is measured before it is drawn.
     void fitWordLabels();
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     void openInfoWindow();
     void endProgram();
-    // The screen and the window with its frame as the start position is
-    // worked out from them, and the window's outer frame put there.
-    ScreenAndWindowTwips screenAndWindowTwips() const;
-    void placeAt(const TwipsPosition &position);
+    // Puts the window's outer frame where its formula places it.
+    void placeByDesign();
 
     std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/drawingelement.h"
 #include "platform/widgets/units.h"
+#include "ui/drawingelement.h"
 
 #include <array>
 #include <cstdint>
@@ -148,32 +148,37 @@ enum class Kind { Label, Rectangle, Circle, Line };
 
 struct DrawnElementDesign
 {
-    const char *designName; // the element's name in the design
-    Kind kind;
+    const char *designName = ""; // the element's name in the design
+    Kind kind = Kind::Label;
     // Which game element or label this is; the strip's decorations are
     // neither.
-    std::optional<DrawingElement> element;
-    std::optional<Label> label;
+    std::optional<DrawingElement> element{};
+    std::optional<Label> label{};
     // Box of a label or shape, or the two end points of a line.
-    TwipsRect box;
-    TwipsPoint from;
-    TwipsPoint to;
+    TwipsRect box{};
+    TwipsPoint from{};
+    TwipsPoint to{};
     // Label: background; shape: interior (fill or back colour); line: colour.
-    std::optional<std::uint32_t> colour;
-    // Shape outline; label text colour.
-    std::optional<std::uint32_t> outline;
-    double fontPoints = kWindowFontPoints; // labels
-    int lineWidth = 1;                     // lines, in pixels
-    const char16_t *text = u"";            // labels: the text at start
-    std::optional<WordRoom> wordRoom;      // labels that show the word
+    std::optional<std::uint32_t> colour{};
+    std::optional<std::uint32_t> outline{};       // shapes
+    std::uint32_t textColour = kWindowTextColour; // labels
+    double fontPoints = kWindowFontPoints;        // labels
+    int lineWidth = 1;                            // lines, in pixels
+    const char16_t *text = u"";                   // labels: the text at start
+    std::optional<WordRoom> wordRoom{};           // labels that show the word
 };
 
 constexpr DrawnElementDesign label(const char *name, Label l, TwipsRect box,
                                    std::uint32_t background, double points,
                                    const char16_t *text = u"")
 {
-    return {name,       Kind::Label,       std::nullopt, l, box,  {},          {},
-            background, kWindowTextColour, points,       1, text, std::nullopt};
+    return {.designName = name,
+            .kind = Kind::Label,
+            .label = l,
+            .box = box,
+            .colour = background,
+            .fontPoints = points,
+            .text = text};
 }
 
 constexpr DrawnElementDesign wordLabel(const char *name, Label l, TwipsRect box, double points,
@@ -188,14 +193,24 @@ constexpr DrawnElementDesign shape(const char *name, std::optional<DrawingElemen
                                    TwipsRect box, std::optional<std::uint32_t> interior,
                                    std::optional<std::uint32_t> outline)
 {
-    return {name, kind, e, std::nullopt, box, {}, {}, interior, outline, 0, 1, u"", std::nullopt};
+    return {.designName = name,
+            .kind = kind,
+            .element = e,
+            .box = box,
+            .colour = interior,
+            .outline = outline};
 }
 
 constexpr DrawnElementDesign line(const char *name, std::optional<DrawingElement> e,
                                   TwipsPoint from, TwipsPoint to, std::uint32_t colour, int width)
 {
-    return {name,   Kind::Line,   e, std::nullopt, {},  from,        to,
-            colour, std::nullopt, 0, width,        u"", std::nullopt};
+    return {.designName = name,
+            .kind = Kind::Line,
+            .element = e,
+            .from = from,
+            .to = to,
+            .colour = colour,
+            .lineWidth = width};
 }
 
 using E = DrawingElement;

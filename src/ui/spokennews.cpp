@@ -1,6 +1,5 @@
 #include "ui/spokennews.h"
 
-#include "game/drawingelement.h"
 #include "game/spokentexts.h"
 
 QStringList spokenCharacters(const Game &game)
@@ -34,10 +33,10 @@ QString SpokenNews::sinceLastTold()
     const bool sameGame = m_game.gameNumber() == m_toldGame;
     if (!m_guess.isNull() && sameGame) {
         if (m_game.missCount() > m_toldMisses)
-            news << SpokenTexts::kMiss.arg(m_guess).arg(m_game.missCount()).arg(kLossLimit);
+            news << SpokenTexts::kMiss.arg(m_guess).arg(m_game.missCount()).arg(Game::kLossLimit);
         else
             news << SpokenTexts::kHit.arg(m_guess);
-        const bool over = !m_game.solution().isEmpty() || m_game.isShown(kWinFigure.front());
+        const bool over = !m_game.solution().isEmpty() || m_game.isWon();
         if (over)
             news << SpokenTexts::kWordSought.arg(m_game.currentWord());
         else
@@ -51,9 +50,10 @@ QString SpokenNews::sinceLastTold()
                 counted(m_game.fileListNames().size(), SpokenTexts::kOneFile, SpokenTexts::kFiles));
         } else if (!m_chosenList.isEmpty()) {
             // Only a list that loads hides the file list it was chosen from.
-            news << SpokenTexts::kListLoaded.arg(m_chosenList)
-                        .arg(counted(m_game.wordList().count(), SpokenTexts::kOneWord,
-                                     SpokenTexts::kWords));
+            // Filled in at once, so that a "%2" in the file's name stays.
+            news << SpokenTexts::kListLoaded.arg(
+                m_chosenList,
+                counted(m_game.wordList().count(), SpokenTexts::kOneWord, SpokenTexts::kWords));
         } else {
             news << SpokenTexts::kFileListHidden;
         }

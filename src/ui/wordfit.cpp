@@ -1,6 +1,6 @@
 #include "ui/wordfit.h"
 
-#include "platform/core/germantext.h"
+#include "platform/core/text.h"
 #include "ui/fonts.h"
 
 #include <QFontMetricsF>
@@ -50,7 +50,7 @@ QString widestMaskedWord(const QString &word, int pixels, QPaintDevice *device)
     widest.reserve(word.size() * 2);
     // One pair for each character as the game counts them: a letter with
     // its accents, an emoji.
-    for (const QStringView character : german::characters(word)) {
+    for (const QStringView character : text::characters(word)) {
         widest += QLatin1Char(' ');
         if (metrics.horizontalAdvance(character.toString()) > hiddenWidth)
             widest += character;

@@ -1,7 +1,8 @@
 #include "words/listfilereader.h"
 
-#include "platform/core/germantext.h"
 #include "platform/core/listfiledecoder.h"
+#include "platform/core/text.h"
+#include "words/boardletters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,22 +113,22 @@ bool LineJudge::judge(QString line)
     }
     std::size_t characters = 0;
     bool boardLetter = false;
-    if (german::eachUnitIsACharacter(line)) {
+    if (text::eachUnitIsACharacter(line)) {
         // Such a line (below U+0300, as most are) is in NFC already, and
         // each of its code units is a character.
         characters = static_cast<std::size_t>(line.size());
         boardLetter =
-            std::any_of(line.begin(), line.end(), [](QChar c) { return german::isBoardLetter(c); });
+            std::any_of(line.begin(), line.end(), [](QChar c) { return isBoardLetter(c); });
     } else {
         if (holdsLongRunOfMarks(line)) {
             ++content.wordlessLines;
             return true;
         }
         line = line.normalized(QString::NormalizationForm_C);
-        const std::vector<QStringView> split = german::characters(line);
+        const std::vector<QStringView> split = text::characters(line);
         characters = split.size();
-        boardLetter = std::any_of(split.begin(), split.end(),
-                                  [](QStringView c) { return german::isBoardLetter(c); });
+        boardLetter =
+            std::any_of(split.begin(), split.end(), [](QStringView c) { return isBoardLetter(c); });
     }
     if (characters > std::size_t{ListFile::maxWordCharacters}) {
         ++content.overlongLines;

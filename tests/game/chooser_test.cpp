@@ -156,7 +156,7 @@ TEST_F(Chooser, AFileChosenByItsPlaceIsTheOneAtThatPlaceInGermanOrderBeforeTheLi
             lists.write(name + QStringLiteral(".TXT"), name.toUtf8());
         for (int place = 0; place < german.size(); ++place) {
             Game fresh(GameServices{messages, random, lists.dir(), [] {}});
-            fresh.startUp(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+            fresh.startUp();
             fresh.chooseList(place);
             ASSERT_EQ(fresh.wordList().count(), 1) << reversed << place;
             EXPECT_EQ(fresh.wordList().text(0), german[place]) << reversed << place;
@@ -325,7 +325,7 @@ TEST_F(Chooser, ABadStartUpListFallsBackToTheBuiltInWords)
         FakeMessageBox boxes;
         const int descriptors = openDescriptors();
         Game g(GameServices{boxes, random, own.dir(), {}});
-        g.startUp({});
+        g.startUp();
         EXPECT_EQ(openDescriptors(), descriptors);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Ladefehler"));

@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "game/gametexts.h"
 #include "platform/core/messageboxservice.h"
-#include "support/designeddrawing.h"
 #include "support/fakemessagebox.h"
 #include "support/qtprinting.h"
 #include "support/scriptedrandom.h"
@@ -13,7 +12,6 @@
 
 #include <array>
 #include <memory>
-#include <set>
 
 // A game over a real ZARMEK.TXT in a temporary folder, with recorded
 // message boxes and a repeatable random source.
@@ -31,7 +29,7 @@ protected:
     {
         game = std::make_unique<Game>(
             GameServices{messages, random, folder.dir(), [this] { ++endRequests; }});
-        game->startUp(ScreenAndWindowTwips{19200, 16200, 7005, 5490});
+        game->startUp();
         messages.shown.clear();
     }
 
@@ -45,17 +43,17 @@ protected:
         }
     }
 
-    int shownCount() const { return static_cast<int>(shownElements().size()); }
-
-    // Every element the game shows now.
-    std::set<DrawingElement> shownElements() const
+    // The masked word's form, for a word of one code unit per character:
+    // counting from 1, position 2i - 1 holds a blank and position 2i the
+    // mark "_" while the i-th character is hidden, or that character itself.
+    static void expectMaskedFormOf(const QString &word, const QString &masked)
     {
-        std::set<DrawingElement> shown;
-        for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
-            if (game->isShown(static_cast<DrawingElement>(i)))
-                shown.insert(static_cast<DrawingElement>(i));
+        ASSERT_EQ(masked.size(), 2 * word.size()) << masked;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            EXPECT_EQ(masked[2 * i], u' ') << masked << " at " << 2 * i + 1;
+            EXPECT_TRUE(masked[2 * i + 1] == u'_' || masked[2 * i + 1] == word[i])
+                << masked << " at " << 2 * i + 2;
         }
-        return shown;
     }
 
     static FakeMessageBox::Shown box(const QString &prompt, const QString &title, int flags = 0)

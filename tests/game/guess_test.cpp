@@ -1,10 +1,8 @@
 #include "gamefixture.h"
 
-#include "platform/core/germantext.h"
+#include "words/boardletters.h"
 
 using Guess = GameTest;
-using Drawing::kVisibleAfterMisses;
-using Drawing::kWinElements;
 
 TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
 {
@@ -29,7 +27,7 @@ TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
         guess(QString::fromUtf16(c.letters));
         EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked))
             << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
-        EXPECT_EQ(game->maskedWord(), game->maskedWord());
+        expectMaskedFormOf(game->currentWord(), game->maskedWord());
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_TRUE(messages.shown.empty());
     }
@@ -45,7 +43,6 @@ TEST_F(Guess, MarksTheLetterAndCountsARepeatedMissAgain)
     game->guessLetter(x);
     EXPECT_TRUE(game->board()[x].marked);
     EXPECT_EQ(game->missCount(), 2);
-    EXPECT_TRUE(game->isShown(DrawingElement::Beam));
 
     guess("E");
     const QString afterHit = game->maskedWord();
@@ -54,7 +51,7 @@ TEST_F(Guess, MarksTheLetterAndCountsARepeatedMissAgain)
     EXPECT_EQ(game->missCount(), 2);
 }
 
-TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
+TEST_F(Guess, EachMissCountsAndTheTenthLoses)
 {
     start({"Lesebuch", "Haus"});
     const QString word = game->currentWord();
@@ -63,11 +60,10 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
     for (int n = 1; n <= 9; ++n) {
         guess(misses.mid(n - 1, 1));
         EXPECT_EQ(game->missCount(), n);
-        EXPECT_EQ(shownElements(), kVisibleAfterMisses[n]) << "after miss " << n;
     }
     EXPECT_TRUE(messages.shown.empty());
 
-    // While the loss message is open the whole figure and the word are
+    // While the loss message is open the tenth miss and the word are
     // shown and the lost tally is raised already.
     bool checkedWhileOpen = false;
     messages.onShow = [&](const FakeMessageBox::Shown &shown) {
@@ -75,7 +71,7 @@ TEST_F(Guess, EachMissShowsTheNextStageAndTheTenthLoses)
             return;
         checkedWhileOpen = true;
         EXPECT_EQ(game->missCount(), 10);
-        EXPECT_EQ(shownElements(), kVisibleAfterMisses[10]);
+        EXPECT_FALSE(game->isWon());
         EXPECT_EQ(game->solution(), word);
         EXPECT_EQ(game->lostTally(), 1);
     };
@@ -123,11 +119,9 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
             if (shown.prompt != QStringLiteral("Du hast gewonnen!\r"))
                 return;
             checkedWhileOpen = true;
-            // The stages shown so far stay, under the cover and the freed
-            // figure.
-            std::set<DrawingElement> expected = kVisibleAfterMisses[missesFirst];
-            expected.insert(kWinElements.begin(), kWinElements.end());
-            EXPECT_EQ(shownElements(), expected) << missesFirst << " misses first";
+            // The misses so far stay, and the game is won.
+            EXPECT_EQ(game->missCount(), missesFirst);
+            EXPECT_TRUE(game->isWon()) << missesFirst << " misses first";
             EXPECT_EQ(game->wonTally(), 1);
             EXPECT_FALSE(game->maskedWord().contains(u'_'));
         };
@@ -138,7 +132,7 @@ TEST_F(Guess, UncoveringTheLastLetterWinsAtAnyMissCount)
                   box(QStringLiteral("Du hast gewonnen!\r"), QStringLiteral("Riviridovov")));
         // The next game follows at once.
         EXPECT_EQ(game->missCount(), 0);
-        EXPECT_EQ(shownCount(), 0); // an empty drawing
+        EXPECT_FALSE(game->isWon()); // an empty drawing
         EXPECT_NE(game->currentWord(), word);
         EXPECT_EQ(game->lostTally(), 0);
         messages.onShow = nullptr;
@@ -151,7 +145,7 @@ TEST_F(Guess, WordsWithNonBoardCharactersCanBeWon)
         start({QString::fromUtf16(word)});
         QString letters;
         for (const QChar c : QString::fromUtf16(word)) {
-            const QChar letter = german::boardLetterForTyped(c);
+            const QChar letter = boardLetterForTyped(c);
             if (!letter.isNull())
                 letters += letter;
         }

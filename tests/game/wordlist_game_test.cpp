@@ -41,7 +41,8 @@ TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
          "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
         {"line ends only", "\r\n\r\n", false,
          "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
-        {"a folder", "", true, "Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"},
+        {"a folder", "", true,
+         "'ZARMEK.TXT' ist keine gewöhnliche Datei.\rVerwende Standardwörter!\r"},
     };
     for (const auto &c : cases) {
         TempFolder own;
@@ -139,7 +140,7 @@ TEST_F(WordListGame, ALongListIsCutAtTheMaximumAndThePlayerToldOnce)
     bytes += QByteArray(2000, 'x') + "\r\n";
     folder.write(QStringLiteral("ZARMEK.TXT"), bytes);
     game = std::make_unique<Game>(GameServices{messages, random, folder.dir(), {}});
-    game->startUp({});
+    game->startUp();
     EXPECT_EQ(game->wordList().count(), 32767);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Wörterliste"));

@@ -1,33 +1,25 @@
 #include "support/gameinvariants.h"
 
 #include "game/game.h"
-#include "platform/core/germantext.h"
-#include "support/designeddrawing.h"
+#include "platform/core/text.h"
+#include "words/boardletters.h"
 
 std::string gameInvariantViolation(const Game &g)
 {
     if (g.board().size() != 30)
         return "the board does not hold 30 letters";
-    // The board as designed: a blank, the letter and a blank, in reading order.
-    // Compared without building a text, as this runs after every fuzzed step.
+    // The board as designed: its letters in reading order.
     constexpr char16_t kBoardOrder[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß";
     for (int i = 0; i < 30; ++i) {
-        const char16_t expected[] = {u' ', kBoardOrder[i], u' '};
-        if (g.board()[i].text != QStringView(expected, 3))
-            return "board item " + std::to_string(i) + " has the wrong text";
+        if (g.board()[i].letter != QChar(kBoardOrder[i]))
+            return "board item " + std::to_string(i) + " has the wrong letter";
     }
     // A loss always sets up the next game, so ten misses never remain.
     if (g.missCount() < 0 || g.missCount() >= 10)
         return "miss count " + std::to_string(g.missCount());
-    // Between events the drawing is exactly the stages of the misses so far:
-    // a won game is never left standing.
-    const std::set<DrawingElement> &expected = Drawing::kVisibleAfterMisses[g.missCount()];
-    for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
-        const auto e = static_cast<DrawingElement>(i);
-        if (g.isShown(e) != (expected.count(e) == 1))
-            return "element " + std::to_string(i) + " does not match "
-                + std::to_string(g.missCount()) + " misses";
-    }
+    // A win always sets up the next game, so a won game never remains.
+    if (g.isWon())
+        return "a won game is left standing";
 
     const QString &word = g.currentWord();
     const QString &masked = g.maskedWord();
@@ -39,16 +31,16 @@ std::string gameInvariantViolation(const Game &g)
     QString expectedOpen;
     bool hidden = false;
     bool guessable = false;
-    const std::vector<QStringView> characters = german::characters(word);
+    const std::vector<QStringView> characters = text::characters(word);
     const std::vector<Game::WordCharacter> shown = g.wordCharacters();
     if (shown.size() != characters.size())
         return "the masked word does not have one pair per character";
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        const bool letter = german::isBoardLetter(characters[i]);
+        const bool letter = isBoardLetter(characters[i]);
         expectedOpen += QLatin1Char(' ');
         if (shown[i].hidden) {
             QString rest = characters[i].toString();
-            rest.remove(rest.indexOf(german::boardLetterOf(characters[i])), 1);
+            rest.remove(rest.indexOf(boardLetterOf(characters[i])), 1);
             expectedOpen += QLatin1Char('_') + rest;
         } else {
             expectedOpen += characters[i];

@@ -84,7 +84,7 @@ TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
     // Choosing the empty list fails with one message per choice.
     messages.shown.clear();
     w().button(Button::Lists)->click();
-    ChooserList *chooser = w().chooser();
+    ChooserList *chooser = w().ensureChooser();
     ASSERT_EQ(chooser->count(), 2);
     chooser->setCurrentRow(0);
     ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("LEER.TXT"));
@@ -244,7 +244,7 @@ QString markedLetters(const Game &game)
     QString marked;
     for (const BoardItem &item : game.board()) {
         if (item.marked)
-            marked += item.text.at(1);
+            marked += item.letter;
     }
     return marked;
 }

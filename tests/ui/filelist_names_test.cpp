@@ -17,7 +17,7 @@ protected:
             writeByBytes(name, "Wort\r\n");
         open({"Lesebuch"});
         clickAt(w().button(Button::Lists), QPoint(16, 16));
-        ChooserList *list = w().chooser();
+        ChooserList *list = w().ensureChooser();
         EXPECT_TRUE(list->isVisible());
         return list;
     }

@@ -45,7 +45,8 @@ protected:
         const std::vector<BoardItem> &letters = w().game().board();
         listBox->clear();
         for (const BoardItem &letter : letters) {
-            auto *item = new QListWidgetItem(letter.text);
+            // A list box's item of the board: a blank, the letter, a blank.
+            auto *item = new QListWidgetItem(QLatin1Char(' ') + letter.letter + QLatin1Char(' '));
             item->setSizeHint(QSize(26, 23));
             listBox->addItem(item);
             item->setSelected(letter.marked);

@@ -125,12 +125,12 @@ TEST_F(Input, TheListButtonShowsAndHidesTheFileListOnly)
     clickLetter(u'E');
     clickLetter(u'X');
     const QString masked = label(Label::MaskedWord);
-    EXPECT_FALSE(w().chooser()->isVisible());
+    EXPECT_FALSE(w().ensureChooser()->isVisible());
     clickAt(w().button(Button::Lists), QPoint(16, 16));
-    EXPECT_TRUE(w().chooser()->isVisible());
-    EXPECT_EQ(w().chooser()->count(), 1);
+    EXPECT_TRUE(w().ensureChooser()->isVisible());
+    EXPECT_EQ(w().ensureChooser()->count(), 1);
     clickAt(w().button(Button::Lists), QPoint(16, 16));
-    EXPECT_FALSE(w().chooser()->isVisible());
+    EXPECT_FALSE(w().ensureChooser()->isVisible());
     EXPECT_EQ(label(Label::MaskedWord), masked);
     EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_EQ(w().game().currentWord(), QStringLiteral("Lesebuch"));
@@ -155,16 +155,16 @@ TEST_F(Input, TabWalksBoardButtonsAndTheShownFileList)
     }
 
     w().button(Button::Lists)->click();
-    expected.back() = w().chooser();
+    expected.back() = w().ensureChooser();
     focus = w().letterBoard();
     focus->setFocus();
     for (std::size_t step = 0; step < expected.size(); ++step)
         focus = tabFrom(focus);
-    EXPECT_EQ(focus, w().chooser());
+    EXPECT_EQ(focus, w().ensureChooser());
     // Space presses a focused button.
     w().button(Button::Lists)->setFocus();
     QTest::keyClick(w().button(Button::Lists), Qt::Key_Space);
-    EXPECT_FALSE(w().chooser()->isVisible());
+    EXPECT_FALSE(w().ensureChooser()->isVisible());
 }
 
 TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)

@@ -1,5 +1,6 @@
 // The main window as the player sees it: pixel probes at designed points
 // (in twips) of offscreen renders.
+#include "designeddrawing.h"
 #include "uitestsupport.h"
 
 #include "ui/fonts.h"
@@ -180,6 +181,37 @@ TEST_F(Render, EachMissAddsTheNextPieceAndKeepsTheEarlierOnes)
                       piece < n ? kPieces[piece].colour : Colours::background)
                 << kPieces[piece].probe.what << " after " << n << " misses";
         }
+    }
+}
+
+// Exactly the stages of the misses so far are drawn, and a win adds the
+// cover and the freed figure in front of them while it is announced.
+TEST_F(Render, TheDrawingHoldsTheStagesOfTheMissesAndOnAWinTheFreedFigure)
+{
+    const auto drawn = [this] {
+        std::set<DrawingElement> elements;
+        for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
+            if (shown(static_cast<DrawingElement>(i)))
+                elements.insert(static_cast<DrawingElement>(i));
+        }
+        return elements;
+    };
+    for (const int missesFirst : {0, 4, 9}) {
+        open({"Oma", "Opa"});
+        const QString misses = QStringLiteral("XQJYZWKÖÄ");
+        for (int n = 1; n <= missesFirst; ++n) {
+            clickLetter(misses[n - 1]);
+            EXPECT_EQ(drawn(), Drawing::kVisibleAfterMisses[n]) << "after miss " << n;
+        }
+        std::set<DrawingElement> whileWon;
+        messages.onShow = [&](const FakeMessageBox::Shown &) { whileWon = drawn(); };
+        for (const QChar c : w().game().currentWord().toUpper())
+            clickLetter(c);
+        std::set<DrawingElement> expected = Drawing::kVisibleAfterMisses[missesFirst];
+        expected.insert(Drawing::kWinElements.begin(), Drawing::kWinElements.end());
+        EXPECT_EQ(whileWon, expected) << missesFirst << " misses first";
+        EXPECT_TRUE(drawn().empty()) << "the next game begins with an empty drawing";
+        messages.onShow = nullptr;
     }
 }
 

@@ -228,7 +228,7 @@ TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
 TEST_F(ScreenReader, GivesEveryElementItsRoleAndState)
 {
     open({"Oma"});
-    w().chooser(); // made, still hidden
+    w().ensureChooser(); // made, still hidden
     const struct
     {
         const char *name;
@@ -403,7 +403,7 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
         }
         act(accessible(info->tick()), QAccessibleActionInterface::pressAction());
         act(accessible(w().letterBoard()), QAccessibleActionInterface::setFocusAction());
-        QAccessibleInterface *file = accessible(w().chooser())->child(0);
+        QAccessibleInterface *file = accessible(w().ensureChooser())->child(0);
         for (const QString &action : file->actionInterface()->actionNames())
             act(file, action);
         QTest::qWait(300); // a press is carried out a moment later
@@ -417,7 +417,7 @@ TEST_F(ScreenReader, NoAccessibleActionRunsWhileABoxIsOpen)
     EXPECT_EQ(w().game().missCount(), 0);
     EXPECT_EQ(w().game().currentWord(), word);
     EXPECT_TRUE(w().game().isFileListShown());
-    EXPECT_TRUE(w().chooser()->selectedItems().isEmpty()) << "no file selected under the box";
+    EXPECT_TRUE(w().ensureChooser()->selectedItems().isEmpty()) << "no file selected under the box";
     EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(w().focusWidget(), w().button(Button::Quit)) << "the focus stays where it was";
     EXPECT_EQ(w().letterBoard()->currentLetter(), current);

@@ -29,7 +29,7 @@ protected:
             if (!told.isEmpty())
                 heard << box.title + QStringLiteral(": ") + told;
         };
-        return event([this] { game->startUp(ScreenAndWindowTwips{19200, 16200, 7005, 5490}); });
+        return event([this] { game->startUp(); });
     }
 
     // One event the window handles: what is said with its boxes and at its end.

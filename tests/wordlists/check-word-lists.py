@@ -41,7 +41,7 @@ checked for
     MAX_SHARED_WITH_GENERAL words with the themed lists.
 
 The board's letters are read from the game's table of them,
-src/platform/core/boardletters.h of the source tree the checker is in.
+src/words/boardletters.h of the source tree the checker is in.
 
 Prints every fault as FILE:LINE: message and exits 1 on any; exits 2 when
 the checker cannot run (hunspell or its German dictionary missing, the
@@ -60,7 +60,7 @@ import unicodedata
 # The board's letters come from the game's own table of them, its
 # capitals and ß; the small letters are derived (ß is its own).
 BOARD_LETTERS_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                    "..", "..", "src", "platform", "core", "boardletters.h")
+                                    "..", "..", "src", "words", "boardletters.h")
 BOARD_LETTERS_LINE = re.compile(
     r'^\s*inline\s+constexpr\s+char16_t\s+kBoardLetters\[\]\s*=\s*u"([^"\\]+)"\s*;', re.M)
 BOARD_LETTERS = frozenset()  # read by main()

@@ -382,7 +382,7 @@ def check_cannot_run(checker, good, tables, fake_hunspell, piece):
     return problems
 
 
-BOARD_HEADER = os.path.join("src", "platform", "core", "boardletters.h")
+BOARD_HEADER = os.path.join("src", "words", "boardletters.h")
 
 
 def copied_checker(checker, temp, header_text):

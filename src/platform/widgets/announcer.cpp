@@ -44,7 +44,7 @@ Announcer::~Announcer()
     }
 }
 
-void Announcer::tell(const QString &text)
+void Announcer::announce(const QString &text)
 {
     if (text.isEmpty() || !QAccessible::isActive())
         return;

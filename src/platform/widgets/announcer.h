@@ -22,7 +22,7 @@ public:
 
     // Tells text to a listening screen reader, once; nothing while none
     // listens.
-    void tell(const QString &text);
+    void announce(const QString &text);
 
 private:
     QWidget *m_window;

@@ -1,7 +1,9 @@
 #include "platform/widgets/drawncanvas.h"
 
-#include "platform/core/germantext.h"
+#include "platform/widgets/accessiblefactory.h"
+
 #include "platform/core/linebreaks.h"
+#include "platform/core/text.h"
 #include "platform/widgets/widgetpartaccessible.h"
 
 #include <QAccessible>
@@ -243,13 +245,6 @@ private:
     mutable QHash<int, QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface *canvasAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("DrawnCanvas") && object && object->isWidgetType())
-        return new DrawnCanvasAccessible(static_cast<DrawnCanvas *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 QString withIsolatedCharacters(const QString &text)
@@ -266,7 +261,7 @@ QString withIsolatedCharacters(const QString &text)
         return laidOut;
     }
     QString laidOut;
-    for (const QStringView character : german::characters(text)) {
+    for (const QStringView character : text::characters(text)) {
         if (character == u" ") {
             laidOut += character;
             continue;
@@ -283,11 +278,7 @@ QString withIsolatedCharacters(const QString &text)
 
 DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(canvasAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<DrawnCanvas, DrawnCanvasAccessible>();
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/drawingelement.h"
+#include "ui/drawingelement.h"
 
 #include <array>
 #include <ostream>

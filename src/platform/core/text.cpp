@@ -1,51 +1,14 @@
-#include "platform/core/germantext.h"
-
-#include "platform/core/boardletters.h"
+#include "platform/core/text.h"
 
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
-namespace german {
+namespace text {
 
 namespace {
-constexpr char16_t kSharpS = u'ß';
-constexpr char16_t kCapitalSharpS = u'\u1E9E';
-
-// Every board letter lies below U+0100, and there the small form of each
-// capital (but ß, its own small form) lies 0x20 above it, as A and a or Ä
-// and ä do.
-constexpr char16_t kSmallOffset = 0x20;
-constexpr std::size_t kLatin1 = 0x100;
-
-struct BoardLetterCodes
-{
-    std::array<bool, kLatin1> capital{}; // a board letter as the board shows it
-    std::array<bool, kLatin1> small{};   // its small form
-};
-
-constexpr BoardLetterCodes kBoardLetterCodes = [] {
-    BoardLetterCodes codes;
-    for (const char16_t letter : std::u16string_view(kBoardLetters)) {
-        codes.capital[letter] = true;
-        codes.small[letter == kSharpS ? letter : letter + kSmallOffset] = true;
-    }
-    return codes;
-}();
-
-bool isBoardCapital(char16_t u)
-{
-    return u < kLatin1 && kBoardLetterCodes.capital[u];
-}
-
-bool isSmallBoardLetter(char16_t u)
-{
-    return u < kLatin1 && kBoardLetterCodes.small[u];
-}
-
 // The default-ignorable code points, from DerivedCoreProperties of Unicode
 // 14, the version of Qt 6.4.
 struct CodePointRange
@@ -61,15 +24,6 @@ constexpr CodePointRange kDefaultIgnorables[] = {
 };
 
 constexpr char16_t kSoftHyphen = 0x00AD;
-
-// The code point at i, a surrogate pair as one; i is moved past it.
-char32_t nextCodePoint(QStringView text, qsizetype &i)
-{
-    const QChar c = text[i++];
-    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[i++]);
-    return c.unicode();
-}
 
 bool isAllFormatCharacters(QStringView text)
 {
@@ -127,41 +81,12 @@ bool isDefaultIgnorable(char32_t c)
                        [c](CodePointRange r) { return c >= r.first && c <= r.last; });
 }
 
-bool isBoardLetter(QChar c)
+char32_t nextCodePoint(QStringView text, qsizetype &i)
 {
-    const char16_t u = c.unicode();
-    return isBoardCapital(u) || isSmallBoardLetter(u) || u == kCapitalSharpS;
-}
-
-bool isBoardLetter(QStringView character)
-{
-    return !boardLetterOf(character).isNull();
-}
-
-QChar boardLetterOf(QStringView character)
-{
-    QChar letter;
-    for (qsizetype i = 0; i < character.size();) {
-        const qsizetype at = i;
-        const char32_t c = nextCodePoint(character, i);
-        if (isDefaultIgnorable(c))
-            continue;
-        if (!letter.isNull() || !isBoardLetter(character[at]) || i != at + 1)
-            return {}; // more than a letter, or another character
-        letter = character[at];
-    }
-    return letter;
-}
-
-QString formatCharactersOf(QStringView character)
-{
-    QString rest;
-    for (qsizetype i = 0; i < character.size();) {
-        const qsizetype at = i;
-        if (isDefaultIgnorable(nextCodePoint(character, i)))
-            rest += character.sliced(at, i - at);
-    }
-    return rest;
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.unicode();
 }
 
 bool eachUnitIsACharacter(QStringView text)
@@ -207,30 +132,4 @@ std::vector<QStringView> characters(QStringView text)
     return result;
 }
 
-QChar smallForm(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u == kCapitalSharpS)
-        return QChar(kSharpS);
-    if (isBoardCapital(u) && u != kSharpS)
-        return QChar(char16_t(u + kSmallOffset));
-    return c;
-}
-
-QChar boardLetterForTyped(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u == kCapitalSharpS || isBoardCapital(u))
-        return u == kCapitalSharpS ? QChar(kSharpS) : c;
-    if (isSmallBoardLetter(u))
-        return QChar(char16_t(u - kSmallOffset));
-    return {};
-}
-
-bool isLetterIgnoringCase(QStringView character, QChar letter)
-{
-    const QChar shown = boardLetterOf(character);
-    return !shown.isNull() && smallForm(shown) == smallForm(letter);
-}
-
-} // namespace german
+} // namespace text

@@ -1,0 +1,79 @@
+#include "platform/core/text.h"
+
+#include "support/qtprinting.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Below U+0300 each code unit is a character of its own, but below the
+// blank (controls) and the soft hyphen (which shows nothing).
+TEST(Text, EachUnitIsACharacterUpToTheCombiningMarks)
+{
+    const struct
+    {
+        const char16_t *text;
+        bool each;
+    } cases[] = {
+        {u"Haus", true}, {u" \u02FF", true},  {u"\u00AC\u00AE", true},
+        {u"", true},     {u"a\u0300", false}, {u"\u001F", false},
+        {u"a\t", false}, {u"a\u00AD", false}, {u"\u0370", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text::eachUnitIsACharacter(QStringView(c.text)), c.each)
+            << QStringView(c.text).toString();
+}
+
+// Unicode 14's Default_Ignorable_Code_Point: the first and last code point
+// of each range, and the neighbours on either side.
+TEST(Text, DefaultIgnorableCodePointsAreUnicodesList)
+{
+    const struct
+    {
+        char32_t first;
+        char32_t last;
+    } ranges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0000, 0xE0FFF},
+    };
+    for (const auto &r : ranges) {
+        EXPECT_FALSE(text::isDefaultIgnorable(r.first - 1)) << std::hex << unsigned(r.first - 1);
+        EXPECT_TRUE(text::isDefaultIgnorable(r.first)) << std::hex << unsigned(r.first);
+        EXPECT_TRUE(text::isDefaultIgnorable(r.last)) << std::hex << unsigned(r.last);
+        EXPECT_FALSE(text::isDefaultIgnorable(r.last + 1)) << std::hex << unsigned(r.last + 1);
+    }
+    for (const char32_t c :
+         {u'a', u' ', u'_', char16_t(0x0301), char16_t(0x0600), char16_t(0x2028)})
+        EXPECT_FALSE(text::isDefaultIgnorable(c)) << std::hex << unsigned(c);
+}
+
+TEST(Text, AnInvisibleFormatCharacterJoinsTheCharacterBesideIt)
+{
+    const struct
+    {
+        const char16_t *text;
+        std::vector<const char16_t *> characters;
+    } cases[] = {
+        {u"Auf\u200Clage", {u"A", u"u", u"f\u200C", u"l", u"a", u"g", u"e"}},
+        {u"Donau\u00ADdampf", {u"D", u"o", u"n", u"a", u"u\u00AD", u"d", u"a", u"m", u"p", u"f"}},
+        {u"a\u200Bb", {u"a\u200B", u"b"}}, // a zero width space: no character of its own
+        {u"\u200B\u2060ab", {u"\u200B\u2060a", u"b"}}, // at the start: with the first letter
+        {u"\u200B", {u"\u200B"}},                      // nothing else to join
+        {u"x\uFEFF\u202Ey", {u"x\uFEFF\u202E", u"y"}},
+        {u"\U0001F408\uFE0F!", {u"\U0001F408\uFE0F", u"!"}},
+        {u"a\U000E0100\U000E0001", {u"a\U000E0100\U000E0001"}},
+        {u"e\u0301\u200C", {u"e\u0301\u200C"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<QString> expected;
+        for (const char16_t *character : c.characters)
+            expected.push_back(QStringView(character).toString());
+        std::vector<QString> got;
+        for (const QStringView character : text::characters(QStringView(c.text)))
+            got.push_back(character.toString());
+        EXPECT_EQ(got, expected) << QStringView(c.text).toString();
+    }
+}
