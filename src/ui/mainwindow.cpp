@@ -33,8 +33,11 @@ namespace {
 class StateFirstMessageBox final : public MessageBoxService
 {
 public:
-    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
-        : m_boxes(boxes), m_prepare(std::move(prepare))
+    // prepare: before each box; answeredLater: after the step that an
+    // answer given later, from the event loop, goes on with.
+    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare,
+                         std::function<void()> answeredLater)
+        : m_boxes(boxes), m_prepare(std::move(prepare)), m_answeredLater(std::move(answeredLater))
     {}
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override
@@ -42,10 +45,27 @@ public:
         m_prepare();
         return m_boxes.show(prompt, flags, title);
     }
+    void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
+              Answer then) override
+    {
+        m_prepare();
+        // An answer that comes while the box opens belongs to the event that
+        // opened it; one that comes later is an event of its own, after
+        // which the window shows what the game holds.
+        auto opening = std::make_shared<bool>(true);
+        m_boxes.open(prompt, flags, title,
+                     [this, opening, then = std::move(then)](MessageBoxResult answer) {
+                         then(answer);
+                         if (!*opening)
+                             m_answeredLater();
+                     });
+        *opening = false;
+    }
 
 private:
     MessageBoxService &m_boxes;
     std::function<void()> m_prepare;
+    std::function<void()> m_answeredLater;
 };
 
 // The drawing as a screen reader tells it: the misses so far out of ten,
@@ -94,8 +114,8 @@ MainWindow::MainWindow(MainWindowServices services)
             [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont());
         messages = m_ownedMessages.get();
     }
-    m_stateFirstMessages =
-        std::make_unique<StateFirstMessageBox>(*messages, [this] { prepareForBox(); });
+    m_stateFirstMessages = std::make_unique<StateFirstMessageBox>(
+        *messages, [this] { prepareForBox(); }, [this] { finishEvent(); });
     RandomSource *random = services.random;
     if (!random) {
         m_ownedRandom = std::make_unique<TimerSeededRandom>();
@@ -293,7 +313,7 @@ int MainWindow::canvasId(DrawingElement element) const
     return m_elementIds[static_cast<std::size_t>(element)];
 }
 
-void MainWindow::load()
+void MainWindow::load(std::function<void()> loaded)
 {
     // Placed by its outer size: the frame is asked for where a window
     // manager adds it only when the window maps. Where the manager does not
@@ -301,7 +321,14 @@ void MainWindow::load()
     // and its frame is known, before the player can act.
     m_frame->askBeforeFirstShow();
     placeByDesign();
-    handle([this] { m_game->startUp(); });
+    m_whenLoaded = std::move(loaded);
+    handle([this] {
+        m_game->startUp([this] {
+            m_startedUp = true;
+            if (m_loaded && m_whenLoaded)
+                std::exchange(m_whenLoaded, {})();
+        });
+    });
     m_loaded = true;
     connect(m_frame, &WindowFrame::frameLearnt, this, [this] {
         if (m_placedByLearntFrame)
@@ -309,6 +336,10 @@ void MainWindow::load()
         m_placedByLearntFrame = true;
         placeByDesign();
     });
+    // Where the start-up's boxes waited for their answers, it is over now;
+    // elsewhere it goes on once they are answered.
+    if (m_startedUp && m_whenLoaded)
+        std::exchange(m_whenLoaded, {})();
 }
 
 void MainWindow::placeByDesign()
@@ -322,6 +353,11 @@ void MainWindow::handle(const std::function<void()> &handler)
     if (isBlocked())
         return;
     handler();
+    finishEvent();
+}
+
+void MainWindow::finishEvent()
+{
     showGameState();
     announce(m_news->atEventEnd());
 }

@@ -21,6 +21,11 @@ public:
 
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override;
+#ifdef Q_OS_WASM
+    // In a browser the box does not wait: then runs once it is closed.
+    void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
+              Answer then) override;
+#endif
 
     // Words a screen reader says after the prompt of the next box, for what
     // the player cannot see behind it (the word sought, after a loss); the
