@@ -363,8 +363,9 @@ void Game::chooseList(int index)
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
 
-    chooseReadList(name, readListFileAt(pathInFolder(
-                             m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
+    chooseReadList(
+        name,
+        readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
 }
 
 void Game::chooseReadList(const QString &name, ListFileContent content)

@@ -117,8 +117,8 @@ MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags
                                     const QString &title)
 {
     QMessageBox box(m_parent ? m_parent() : nullptr);
-    const std::vector<Choice> choices = setUpBox(box, displayText(prompt), flags, title, m_font,
-                                                 std::exchange(m_nextWords, {}));
+    const std::vector<Choice> choices =
+        setUpBox(box, displayText(prompt), flags, title, m_font, std::exchange(m_nextWords, {}));
     const RepeatedKeyFilter filter(box);
     box.exec();
     return answerOf(box, choices);
@@ -135,8 +135,8 @@ void QtMessageBox::open(const QString &prompt, MessageBoxFlags flags, const QStr
     auto *box = new QMessageBox(m_parent ? m_parent() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    const std::vector<Choice> choices = setUpBox(*box, displayText(prompt), flags, title, m_font,
-                                                 std::exchange(m_nextWords, {}));
+    const std::vector<Choice> choices =
+        setUpBox(*box, displayText(prompt), flags, title, m_font, std::exchange(m_nextWords, {}));
     new RepeatedKeyFilter(*box, box);
     QObject::connect(box, &QDialog::finished, box,
                      [box, choices, then = std::move(then)] { then(answerOf(*box, choices)); });

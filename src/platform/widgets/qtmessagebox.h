@@ -30,7 +30,10 @@ public:
     // Words a screen reader says after the prompt of the next box, for what
     // the player cannot see behind it (the word sought, after a loss); the
     // box itself shows only its prompt.
-    void sayWithNextBox(const QString &words) { m_nextWords = words; }
+    void sayWithNextBox(const QString &words)
+    {
+        m_nextWords = words;
+    }
 
     // The prompt as shown: a carriage return breaks the line; the one that
     // ends every prompt adds no empty line.
