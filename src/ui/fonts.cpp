@@ -5,6 +5,17 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+namespace {
+
+// font in the windows' face, or the system's sans-serif where it is missing.
+void setDesignFace(QFont &font)
+{
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+}
+
+} // namespace
+
 QFont designFont(double points, bool bold, bool italic)
 {
     return designFontAtPixels(pointsToPixels(points), bold, italic);
@@ -12,8 +23,8 @@ QFont designFont(double points, bool bold, bool italic)
 
 QFont designFontAtPixels(int pixels, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font;
+    setDesignFace(font);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -23,8 +34,7 @@ QFont designFontAtPixels(int pixels, bool bold, bool italic)
 QFont messageBoxFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setFamily(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    setDesignFace(font);
     return font;
 }
 
@@ -38,8 +48,8 @@ void setFontOfDrawnTitleBars()
     // windows, their texts and the message boxes have faces of their own.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font;
+    setDesignFace(font);
     font.setPixelSize(16);
     QGuiApplication::setFont(font);
 }

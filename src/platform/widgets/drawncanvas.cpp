@@ -282,11 +282,18 @@ DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-int DrawnCanvas::add(Element element)
+int DrawnCanvas::add(Element element, const QString &name)
 {
-    m_elements.push_back(Entry{std::move(element), true, false, {}, {}});
+    m_elements.push_back(Entry{std::move(element), true, false, {}, {}, name});
     update();
     return count() - 1;
+}
+
+int DrawnCanvas::find(QStringView name) const
+{
+    const auto found = std::find_if(m_elements.begin(), m_elements.end(),
+                                    [name](const Entry &entry) { return entry.name == name; });
+    return found == m_elements.end() ? -1 : static_cast<int>(found - m_elements.begin());
 }
 
 void DrawnCanvas::setElementVisible(int id, bool visible)
