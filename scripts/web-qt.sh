@@ -32,8 +32,8 @@ source "$root/scripts/web-env.sh"
 # needs headers from its web server that a plain static host does not
 # send). Left out: the modules the game has no use for, and the features
 # none of its windows shows (dialogs, views, text formats and styles it
-# never opens). The file dialog stays: its one function that asks the
-# browser for a file is how a player opens a list of their own.
+# never opens; a player's own list comes through the browser's file picker,
+# which the web platform opens without Qt's file dialog).
 options=(
     -release -static -optimize-size -no-feature-thread
     -xplatform wasm-emscripten -qt-host-path /usr
@@ -47,7 +47,7 @@ options=(
     -no-feature-mimetype-database
     -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-whatsthis
     -no-feature-statustip -no-feature-tooltip
-    -no-feature-colordialog -no-feature-fontdialog -no-feature-progressdialog
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-progressdialog
     -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
     -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
     -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen

@@ -10,6 +10,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
+#include "platform/widgets/webpage.h"
 #include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/chooserlist.h"
@@ -19,6 +20,7 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/spokennews.h"
+#include "words/listfilereader.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -306,11 +308,19 @@ ChooserList *MainWindow::ensureChooser()
         m_chooser->setFont(designFont(kChooserFontPoints));
         m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
         m_chooser->addItems(m_game->fileListNames());
+        // In a browser the folder holds only the lists that come with the
+        // game: a last entry opens one from the player's computer.
+        if (webpage::isPage())
+            m_chooser->addItem(QString::fromUtf16(kPlayersListEntry));
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
         connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
             if (isBlocked())
                 return;
+            if (row == m_game->fileListNames().size() && webpage::isPage()) {
+                openPlayersList();
+                return;
+            }
             m_news->choosingList(m_game->fileListNames().value(row));
             handle([this, row] { m_game->chooseList(row); });
         });
@@ -501,15 +511,35 @@ void MainWindow::openInfoWindow()
     m_info->open();
 }
 
+void MainWindow::openPlayersList()
+{
+    webpage::openPlayersFile(
+        QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
+        [this](const QString &name, const std::optional<QByteArray> &bytes) {
+            if (isBlocked())
+                return;
+            ListFileContent content;
+            if (bytes)
+                content = readListText(*bytes);
+            else
+                content.status = ListFileContent::Status::TooLarge;
+            m_news->choosingList(name);
+            handle([this, &name, &content] { m_game->chooseReadList(name, std::move(content)); });
+        });
+}
+
 void MainWindow::endProgram()
 {
     if (m_info)
         m_info->hide();
     hide();
-    if (m_endProgram)
+    if (m_endProgram) {
         m_endProgram();
-    else
+    } else {
+        // A page cannot close itself: it says the game has ended.
+        webpage::tellProgramEnded();
         QCoreApplication::quit();
+    }
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -99,6 +99,9 @@ private:
     void fitWordLabels();
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     void openInfoWindow();
+    // In a browser: a list from the player's computer, through the file
+    // picker, read by the same steps as a file of the folder.
+    void openPlayersList();
     void endProgram();
     // Puts the window's outer frame where its formula places it.
     void placeByDesign();

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <compare>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,15 +17,17 @@ struct Weight
     Kind kind;
     char32_t value; // a letter in its small, unaccented form
     bool accented;  // for the second comparison only
-    auto operator<=>(const Weight &other) const
-    {
-        return std::tie(kind, value) <=> std::tie(other.kind, other.value);
-    }
-    bool operator==(const Weight &other) const
-    {
-        return kind == other.kind && value == other.value;
-    }
 };
+
+// The first comparison of two characters: negative, zero or positive.
+int compareFirst(const Weight &a, const Weight &b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.value != b.value)
+        return a.value < b.value ? -1 : 1;
+    return 0;
+}
 
 bool isMark(char32_t c)
 {
@@ -65,11 +65,6 @@ std::vector<Weight> weightsOf(QStringView text)
     return weights;
 }
 
-int sign(std::strong_ordering order)
-{
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
 } // namespace
 
 int compareInGermanOrder(QStringView a, QStringView b)
@@ -79,8 +74,8 @@ int compareInGermanOrder(QStringView a, QStringView b)
     // The letters, digits and the rest first; a text that is the start of
     // the other comes first.
     for (std::size_t i = 0; i < first.size() && i < second.size(); ++i) {
-        if (first[i] != second[i])
-            return sign(first[i] <=> second[i]);
+        if (const int order = compareFirst(first[i], second[i]); order != 0)
+            return order;
     }
     if (first.size() != second.size())
         return first.size() < second.size() ? -1 : 1;
