@@ -8,6 +8,7 @@ set -euo pipefail
 web_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils patch
     emscripten binaryen chromium fonts-liberation imagemagick python3
+    python3-pil tesseract-ocr tesseract-ocr-deu
 )
 packages=(
     "${web_packages[@]}"
