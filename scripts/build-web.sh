@@ -23,6 +23,13 @@ qt="$("$root/scripts/web-qt.sh")"
 source "$root/scripts/web-env.sh"
 
 echo "build-web: building the game for the web" >&2
+# A build folder made with another Qt keeps that Qt's toolchain: it starts
+# anew.
+if [ "$(cat "$build/.qt-prefix" 2>/dev/null)" != "$qt" ]; then
+    rm -rf "$build"
+fi
+mkdir -p "$build"
+echo "$qt" >"$build/.qt-prefix"
 "$qt/bin/qt-cmake" -G Ninja -S "$root" -B "$build" \
     -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DZARMEK_BUILD_TESTS=OFF \
