@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game as a web page and writes it to dist/web/: the page, the
-# program (.js and .wasm), the word lists that come with the game (.data),
+# program (.js and .wasm, with the word lists that come with the game),
 # Qt's loader and the icon. Any static web host serves the folder as it is;
 # scripts/serve-web.sh serves it here.
 #
@@ -39,8 +39,7 @@ cmake --build "$build" --parallel "$jobs" --target zarmek
 rm -rf "$dist"
 mkdir -p "$dist"
 cp "$root/packaging/web/index.html" "$dist/index.html"
-cp "$build/src/zarmek.js" "$build/src/zarmek.wasm" "$build/src/zarmek.data" \
-    "$build/src/qtloader.js" "$dist/"
+cp "$build/src/zarmek.js" "$build/src/zarmek.wasm" "$build/src/qtloader.js" "$dist/"
 # The window's icon, at the sizes a browser shows a page's icon in.
 convert "$root"/src/ui/pictures/zarmek{16,,@2x}.xpm "$dist/favicon.ico"
 echo "build-web: the page is in ${dist#"$root"/}/" >&2

@@ -10,10 +10,11 @@
 #
 # One change is made to the source, in a linked copy of it, so the shared
 # source stays as Debian has it: the web platform carries its fonts inside
-# the program, and it carries the game's face, Liberation Sans (regular,
-# bold, bold italic, from Debian's fonts-liberation), and DejaVu Sans for
-# every other script, in place of Qt's three (Bitstream Vera and DejaVu
-# Sans Mono are DejaVu Sans's subset and a face the game never shows).
+# the program, and it carries the game's own face, Liberation Sans (regular,
+# bold, bold italic, from Debian's fonts-liberation: Latin, Greek and
+# Cyrillic), in place of Qt's three faces (Bitstream Vera, DejaVu Sans and
+# Sans Mono), none of which the game shows. DejaVu Sans's other scripts
+# would cost a tenth of the page's download.
 #
 #   scripts/web-qt.sh               prints the prefix, building it if needed
 #   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)

@@ -1,12 +1,12 @@
 # The game as a web page (a build with Qt for WebAssembly): the program
 # carries the word lists that come with the game in its own file system,
 # in the folder it starts in, so that it opens into play with ZARMEK.TXT
-# and Liste offers the themed lists. The browser fetches them as one file
-# beside the program (zarmek.data).
+# and Liste offers the themed lists. They are built into the program: a
+# file of their own would be fetched only once the program has arrived.
 file(GLOB zarmek_web_lists CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/lists/*.TXT")
 foreach(list IN LISTS zarmek_web_lists)
     get_filename_component(name "${list}" NAME)
-    target_link_options(zarmek PRIVATE "SHELL:--preload-file \"${list}@/${name}\"")
+    target_link_options(zarmek PRIVATE "SHELL:--embed-file \"${list}@/${name}\"")
 endforeach()
 set_property(TARGET zarmek APPEND PROPERTY LINK_DEPENDS ${zarmek_web_lists})
 

@@ -366,6 +366,10 @@ void MainWindow::load(std::function<void()> loaded)
         m_placedByLearntFrame = true;
         placeByDesign();
     });
+    // A page is the screen: when the browser window changes its size (a
+    // tablet turned), the window is placed anew by the same rule.
+    if (webpage::isPage())
+        connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
     // Where the start-up's boxes waited for their answers, it is over now;
     // elsewhere it goes on once they are answered.
     if (m_startedUp && m_whenLoaded)

@@ -24,7 +24,13 @@ class PageServer:
         self.folder = os.path.realpath(folder)
         self.compress = compress
         self.requests = []  # (method, path, status)
+        # Compressed before the first request, as a static host keeps them.
         self._compressed = {}
+        if compress:
+            for path in self.files():
+                full = os.path.join(self.folder, path.lstrip("/"))
+                with open(full, "rb") as f:
+                    self._compressed[full] = gzip.compress(f.read(), compresslevel=9, mtime=0)
         server = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -76,8 +82,6 @@ class PageServer:
         handler.send_header("Content-Type", kind)
         handler.send_header("Cache-Control", "no-cache")
         if self.compress and "gzip" in handler.headers.get("Accept-Encoding", ""):
-            if full not in self._compressed:
-                self._compressed[full] = gzip.compress(data, compresslevel=9, mtime=0)
             data = self._compressed[full]
             handler.send_header("Content-Encoding", "gzip")
         handler.send_header("Content-Length", str(len(data)))

@@ -218,9 +218,8 @@ class Page(unittest.TestCase):
 
     # --- the tests ----------------------------------------------------------
 
-    def test_opens_into_play_placed_by_the_formula(self):
-        self.open_page()
-        image = self.screenshot("in-play")
+    def assertPlacedByTheFormula(self, page, name):
+        image = self.screenshot(name)
         # The window's outer frame (the page's dark desktop around it) stands
         # a tenth of the free width from the left, a quarter of the free
         # height from the top.
@@ -231,13 +230,29 @@ class Page(unittest.TestCase):
         width, height = right - left, bottom - top
         self.assertGreater(width, CLIENT[0])
         self.assertGreater(height, CLIENT[1])
-        self.assertAlmostEqual(left, (PAGE[0] - width) / 10, delta=1)
-        self.assertAlmostEqual(top, (PAGE[1] - height) / 4, delta=1)
+        self.assertAlmostEqual(left, (page[0] - width) / 10, delta=1)
+        self.assertAlmostEqual(top, (page[1] - height) / 4, delta=1)
+
+    def test_opens_into_play_placed_by_the_formula(self):
+        self.open_page()
+        self.assertPlacedByTheFormula(PAGE, "in-play")
         # In play with the list that comes with the game: no box, the
         # tallies at zero, nothing guessed.
         self.assertShows("Gewonnen: 0 Verloren: 0 Tipp benötigt: 0")
         self.assertDoesNotShow("Ladefehler")
         self.assertFalse(any(self.is_marked(letter) for letter in "AEN"))
+
+    def test_a_browser_window_of_another_size_places_the_window_anew(self):
+        self.open_page()
+        turned = (768, 1024)
+        try:
+            self.browser.call("Emulation.setDeviceMetricsOverride", width=turned[0],
+                              height=turned[1], deviceScaleFactor=1, mobile=False)
+            self.settle()
+            self.assertPlacedByTheFormula(turned, "turned")
+        finally:
+            self.browser.call("Emulation.setDeviceMetricsOverride", width=PAGE[0],
+                              height=PAGE[1], deviceScaleFactor=1, mobile=False)
 
     def test_a_box_comes_and_goes_by_its_text(self):
         self.open_page()
