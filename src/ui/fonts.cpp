@@ -7,11 +7,22 @@
 
 namespace {
 
+const QString kDesignFamily = QStringLiteral("Liberation Sans");
+
 // font in the windows' face, or the system's sans-serif where it is missing.
 void setDesignFace(QFont &font)
 {
-    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setFamily(kDesignFamily);
     font.setStyleHint(QFont::SansSerif);
+}
+
+// A font of the windows' face alone: made from nothing but the family, not
+// from the application's font, which would be worked out for it first.
+QFont designFace()
+{
+    QFont font(kDesignFamily);
+    setDesignFace(font);
+    return font;
 }
 
 } // namespace
@@ -23,8 +34,7 @@ QFont designFont(double points, bool bold, bool italic)
 
 QFont designFontAtPixels(int pixels, bool bold, bool italic)
 {
-    QFont font;
-    setDesignFace(font);
+    QFont font = designFace();
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -48,8 +58,7 @@ void setFontOfDrawnTitleBars()
     // windows, their texts and the message boxes have faces of their own.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QFont font;
-    setDesignFace(font);
+    QFont font = designFace();
     font.setPixelSize(16);
     QGuiApplication::setFont(font);
 }
