@@ -11,14 +11,6 @@ jobs="$(nproc)"
 
 scripts/setup-debian.sh
 
-# The Windows step's Qt takes long to build the first time: it is built
-# meanwhile, at the lowest priority, in the time the Linux suite leaves the
-# cores idle (its runs under Xvfb mostly wait); the Windows step waits for it.
-mkdir -p build
-setsid nice -n 19 scripts/windows-qt.sh >build/windows-qt.log 2>&1 &
-windows_qt=$!
-trap 'kill -- -"$windows_qt" 2>/dev/null || true' EXIT
-
 echo "== format"
 scripts/check-format.sh
 
@@ -47,5 +39,4 @@ fi
 # The Windows build: Qt cross-built once (cached), the game, its zip and its
 # installer, and their tests under Wine.
 echo "== Windows"
-wait "$windows_qt" || { cat build/windows-qt.log; exit 1; }
 scripts/test-windows.sh
