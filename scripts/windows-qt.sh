@@ -20,11 +20,16 @@ compiler=x86_64-w64-mingw32-g++-posix
 
 # What the game and its tests use of Qt, and nothing else: Core, Gui,
 # Widgets and Test, the windows platform plugin and the offscreen one (for
-# the tests, with the FreeType it draws text with), size-optimised. Left out: the modules the game has no use for
-# and the features no window of it shows (dialogs, views and text formats it
-# never opens), the system libraries Windows lacks, and what Debian's source
-# does not carry (the tablet headers) or what needs a newer Windows SDK than
-# MinGW's (DirectWrite 3, Direct2D).
+# the tests, with the FreeType it draws text with), size-optimised. Left
+# out: the modules the game has no use for and the features no window of it
+# shows (dialogs, views and text formats it never opens), the system
+# libraries Windows lacks, and what Debian's source does not carry (the
+# tablet headers) or what needs a newer Windows SDK than MinGW's
+# (DirectWrite 3, Direct2D). Some that look unused stay because Qt's own
+# sources need them: the input dialog, the table and tree views (the
+# Windows style) and regular expressions (PCRE2 is required). Link-time
+# optimisation is not used: Debian's MinGW linker cannot read GCC's LTO
+# objects from the static libraries.
 options=(
     -release -static -optimize-size
     -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr
