@@ -43,6 +43,12 @@ InfoWindow::InfoWindow()
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // No window icon: a window that names none gets one of the manager's
+    // own (openbox's, or the desktop entry's under KWin), so it names an
+    // icon that shows nothing.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
     const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     setFixedSize(client);
     setAutoFillBackground(true);
@@ -101,6 +107,7 @@ InfoWindow::InfoWindow()
     // A frame other than the one asked for (or none asked for at all) is
     // known once the window maps: it goes to its place by the real one.
     connect(m_frame, &WindowFrame::frameLearnt, this, &InfoWindow::placeAndFillTexts);
+    connect(m_frame, &WindowFrame::putBackInPlace, this, &InfoWindow::placeAndFillTexts);
 }
 
 void InfoWindow::open()
@@ -114,6 +121,10 @@ void InfoWindow::open()
     }
     if (isHidden())
         m_frame->keepOffTaskbar();
+    // Minimised, the window has no taskbar entry to bring it back by: the
+    // info button does, as it brings it to the front.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -319,6 +319,7 @@ void MainWindow::load()
         m_placedByLearntFrame = true;
         placeByDesign();
     });
+    connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
 }
 
 void MainWindow::placeByDesign()

@@ -50,6 +50,9 @@ struct Atoms
     xcb_atom_t extents = XCB_ATOM_NONE;
     xcb_atom_t state = XCB_ATOM_NONE;
     xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t maximisedAcross = XCB_ATOM_NONE;
+    xcb_atom_t maximisedDown = XCB_ATOM_NONE;
+    xcb_atom_t fullScreen = XCB_ATOM_NONE;
 };
 
 const Atoms &atoms(xcb_connection_t *c)
@@ -57,7 +60,9 @@ const Atoms &atoms(xcb_connection_t *c)
     static const Atoms found = [c] {
         const char *const names[] = {
             "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-            "_NET_FRAME_EXTENTS",       "_NET_WM_STATE",  "_NET_WM_STATE_SKIP_TASKBAR"};
+            "_NET_FRAME_EXTENTS",       "_NET_WM_STATE",  "_NET_WM_STATE_SKIP_TASKBAR",
+            "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT",
+            "_NET_WM_STATE_FULLSCREEN"};
         xcb_intern_atom_cookie_t cookies[std::size(names)];
         for (std::size_t i = 0; i < std::size(names); ++i)
             cookies[i] =
@@ -67,7 +72,8 @@ const Atoms &atoms(xcb_connection_t *c)
             const auto reply = own(xcb_intern_atom_reply(c, cookies[i], nullptr));
             answers[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return Atoms{answers[0], answers[1], answers[2], answers[3], answers[4], answers[5]};
+        return Atoms{answers[0], answers[1], answers[2], answers[3], answers[4],
+                     answers[5], answers[6], answers[7], answers[8]};
     }();
     return found;
 }
@@ -106,6 +112,20 @@ bool managerAnswersRequests(xcb_connection_t *c)
     const auto count = static_cast<std::size_t>(xcb_get_property_value_length(supported.get()))
         / sizeof(xcb_atom_t);
     return std::find(list, list + count, a.requestExtents) != list + count;
+}
+
+// The states the window has (_NET_WM_STATE), as the window manager keeps
+// them once the window is mapped.
+std::vector<xcb_atom_t> statesOf(xcb_connection_t *c, xcb_window_t window)
+{
+    constexpr std::uint32_t kMostStates = 64;
+    std::vector<xcb_atom_t> states;
+    if (const auto reply = windowProperty(c, window, atoms(c).state, XCB_ATOM_ATOM, kMostStates);
+        reply && reply->format == 32) {
+        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        states.assign(list, list + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    return states;
 }
 
 QMargins logical(const QMargins &devicePixels, qreal ratio)
@@ -206,17 +226,53 @@ WindowFrame::WindowFrame(QWidget &window)
 #endif
 }
 
+namespace {
+constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
+}
+
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (watched == &m_window && event->type() == QEvent::WindowStateChange
-        && (m_window.windowState() & kResized)) {
-        // Put back once the toolkit has finished the change.
-        QMetaObject::invokeMethod(
-            this, [this, kResized] { m_window.setWindowState(m_window.windowState() & ~kResized); },
-            Qt::QueuedConnection);
+    if (watched != &m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (m_window.windowState() & kResized) {
+            // Put back once the toolkit has finished the change. Under a
+            // window manager, the put-back lasts until it has answered: it
+            // may size the window as maximised after the state is gone, or
+            // leave it at that size (openbox does either at times).
+            m_puttingBack = true;
+            m_managerPutStateBack = !m_onX11;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_window.setWindowState(m_window.windowState() & ~kResized);
+                    putBack();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_puttingBack)
+            QMetaObject::invokeMethod(this, &WindowFrame::putBack, Qt::QueuedConnection);
+        break;
+    default: break;
     }
     return false;
+}
+
+void WindowFrame::putBack()
+{
+    if (!m_puttingBack || (m_window.windowState() & kResized))
+        return;
+    // The designed size is the smallest the window takes.
+    const QSize designed = m_window.minimumSize();
+    if (m_window.size() != designed)
+        m_window.resize(designed);
+    else if (m_managerPutStateBack)
+        m_puttingBack = false;
+    emit putBackInPlace();
 }
 
 WindowFrame::~WindowFrame()
@@ -280,13 +336,7 @@ void WindowFrame::keepOffTaskbar()
     // set itself.
     const auto id = static_cast<xcb_window_t>(m_window.winId());
     const Atoms &a = atoms(c);
-    constexpr std::uint32_t kMostStates = 64;
-    std::vector<xcb_atom_t> states;
-    if (const auto reply = windowProperty(c, id, a.state, XCB_ATOM_ATOM, kMostStates);
-        reply && reply->format == 32) {
-        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        states.assign(list, list + xcb_get_property_value_length(reply.get()) / 4);
-    }
+    std::vector<xcb_atom_t> states = statesOf(c, id);
     if (std::find(states.begin(), states.end(), a.skipTaskbar) != states.end())
         return;
     states.push_back(a.skipTaskbar);
@@ -320,8 +370,22 @@ bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, 
         break;
     case XCB_PROPERTY_NOTIFY: {
         const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (changed->window == id && m_mapped && changed->atom == atoms(connection()).extents)
+        if (changed->window != id)
+            break;
+        const Atoms &a = atoms(connection());
+        if (m_mapped && changed->atom == a.extents) {
             learnFrame();
+        } else if (changed->atom == a.state && m_puttingBack && !m_managerPutStateBack) {
+            // The manager has taken the state back once the window's states
+            // name none of those; what it moves and sizes after that is its
+            // answer, and the put-back ends only once the size holds then.
+            const std::vector<xcb_atom_t> states = statesOf(connection(), id);
+            m_managerPutStateBack = std::none_of(states.begin(), states.end(), [&a](xcb_atom_t s) {
+                return s == a.maximisedAcross || s == a.maximisedDown || s == a.fullScreen;
+            });
+            if (m_managerPutStateBack)
+                QMetaObject::invokeMethod(this, &WindowFrame::putBack, Qt::QueuedConnection);
+        }
         break;
     }
     default: break;
@@ -341,11 +405,20 @@ void WindowFrame::learnFrame()
         return;
     const auto id = static_cast<xcb_window_t>(m_window.internalWinId());
     const std::optional<QMargins> extents = extentsOf(c, id);
-    const QMargins learnt =
-        logical(extents ? *extents : frameWindowAround(c, id), m_window.devicePixelRatioF());
+    const QMargins around = extents ? *extents : frameWindowAround(c, id);
+    // A manager may reparent the window into a frame window that it sizes
+    // only afterwards (KWin's is 1x1 at first): a frame smaller than the
+    // window is none yet, and the extents it sets later tell the real one.
+    if (around.left() < 0 || around.top() < 0 || around.right() < 0 || around.bottom() < 0)
+        return;
+    const QMargins learnt = logical(around, m_window.devicePixelRatioF());
     if (m_frame == learnt)
         return;
     m_frame = learnt;
     emit frameLearnt();
+    // A maximised window's frame differs (openbox drops its border): the
+    // window goes to its place by the frame it has again.
+    if (m_puttingBack)
+        emit putBackInPlace();
 #endif
 }

@@ -54,19 +54,28 @@ signals:
     // The window was mapped and its frame turned out other than the one
     // taken so far; outerSize() gives the new size.
     void frameLearnt();
+    // The window was maximised or made full screen, by the player through
+    // the window manager; it is back at its designed size and belongs at
+    // its designed place again.
+    void putBackInPlace();
 
 protected:
-    // The window keeps its designed size: it is never maximised or made
-    // full screen (on Wayland the toolkit draws a title bar of its own whose
-    // buttons would do so, whatever the window asks for).
+    // The window keeps its designed size, its smallest: it is never
+    // maximised or made full screen. A window manager may offer that
+    // whatever the window asks for (openbox and awesome do for a window that
+    // can be resized, and on Wayland the toolkit draws a title bar whose
+    // buttons would do so): the state is put back, and the size with it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void learnFrame();
+    void putBack();
 
     QWidget &m_window;
     std::optional<QMargins> m_frame;
     bool m_onX11 = false;
     bool m_mapped = false;
+    bool m_puttingBack = false;
+    bool m_managerPutStateBack = false;
 };
