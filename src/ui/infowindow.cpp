@@ -1,5 +1,6 @@
 #include "ui/infowindow.h"
 
+#include "game/spokentexts.h"
 #include "platform/core/letterspacing.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/picturebutton.h"
@@ -87,6 +88,11 @@ InfoWindow::InfoWindow()
     m_canvas->setAccessibleText(
         canvasId(Label::ProgramName),
         logo + u' ' + m_canvas->labelText(canvasId(Label::ProgramName)).simplified());
+    // A screen reader reads a dialog's texts of three words or more as it
+    // opens: the address alone is one.
+    m_canvas->setAccessibleText(
+        canvasId(Label::WebAddress),
+        SpokenTexts::kWebAddress.arg(m_canvas->labelText(canvasId(Label::WebAddress))));
     connect(m_canvas, &DrawnCanvas::elementClicked, this, [this, okay](int id) {
         if (id == okay)
             dismiss();
@@ -140,7 +146,7 @@ QPoint InfoWindow::designedPosition() const
 {
     // A screen smaller than the window gives a negative place, which the
     // frame's placing keeps on the screen.
-    return placedOuterTopLeft(infoWindowPosition, screen()->geometry(), m_frame->outerSize());
+    return placedOuterTopLeft(infoWindowPosition, WindowFrame::placementScreen(), m_frame->outerSize());
 }
 
 void InfoWindow::placeAndFillTexts()

@@ -325,7 +325,7 @@ void MainWindow::load()
 void MainWindow::placeByDesign()
 {
     m_frame->placeOuterAt(
-        placedOuterTopLeft(mainWindowPosition, screen()->geometry(), m_frame->outerSize()));
+        placedOuterTopLeft(mainWindowPosition, WindowFrame::placementScreen(), m_frame->outerSize()));
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
@@ -377,7 +377,7 @@ void MainWindow::guessLetter(int index)
 {
     if (isBlocked())
         return;
-    m_board->setCurrentLetter(index);
+    m_board->moveFocusForGuess(index);
     if (index >= 0 && index < static_cast<int>(m_game->board().size()))
         m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].letter);
     handle([this, index] { m_game->guessLetter(index); });

@@ -777,7 +777,7 @@ CONF
     start_game
     win="$(main_window)"
     if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/orca.log" "$win"; then
-        echo "--- Orca said:"
+        cp "$work/orca.log" /tmp/orca-fail.log; echo "--- Orca said:"
         grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40
         fail "Orca did not tell the game as a blind player needs it"
     fi

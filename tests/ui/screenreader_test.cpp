@@ -221,7 +221,10 @@ TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
                      "Dieses Programm ist Freeware. Es darf kostenlos benutzt und "
                      "unverändert weitergegeben werden. Die Benutzung geschieht auf "
                      "eigene Gefahr.",
-                     "Programmiert von RYF\nE-Mail: ryf@example.org", "www.ryf.example.org"}));
+                     "Programmiert von RYF\nE-Mail: ryf@example.org",
+                     // A screen reader reads a dialog's texts of three words
+                     // or more as it opens.
+                     "Im Internet: www.ryf.example.org"}));
     EXPECT_EQ(accessible(info->tick())->text(QAccessible::Name), QStringLiteral("Okay"));
 }
 

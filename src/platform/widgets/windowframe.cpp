@@ -299,9 +299,15 @@ QSize WindowFrame::outerSize() const
     return m_frame ? m_window.size().grownBy(*m_frame) : m_window.frameGeometry().size();
 }
 
+QRect WindowFrame::placementScreen()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect();
+}
+
 void WindowFrame::placeOuterAt(QPoint outerTopLeft)
 {
-    const QRect screen = m_window.screen()->geometry();
+    const QRect screen = placementScreen();
     outerTopLeft.setX(std::max(outerTopLeft.x(), screen.left()));
     outerTopLeft.setY(std::max(outerTopLeft.y(), screen.top()));
     // A window never placed is placed even where it stands already: the

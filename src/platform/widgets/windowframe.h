@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -32,6 +33,11 @@ public:
     // Before the window is first shown: asks the window manager for the
     // frame it will put around the window. Creates the native window.
     void askBeforeFirstShow();
+
+    // The screen area a window is placed on: the primary screen's, the one
+    // the player works on (with two monitors, not always the one at the top
+    // left). Empty where the system reports no screen.
+    static QRect placementScreen();
 
     // The window's size with its frame, as far as the frame is known.
     QSize outerSize() const;
