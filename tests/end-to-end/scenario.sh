@@ -187,7 +187,8 @@ start_wm() {
     openbox) command+=(--sm-disable) ;;
     metacity) command+=(--replace) ;;
     esac
-    HOME="$work/wm-home" DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 \
+    # KWin draws without compositing, as on a machine without 3D drivers.
+    HOME="$work/wm-home" KWIN_COMPOSE=N DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 \
         GSETTINGS_BACKEND=memory "${command[@]}" >"$work/wm.log" 2>&1 &
     helper_pids+=($!)
     # twm speaks no EWMH; it marks the root window with colours of its own.
@@ -665,6 +666,24 @@ placed-under-* | small-screen-*)
     }
     sleep 0.3
     placed_by_rule "the main window" "$win" 10
+    # Maximised through the manager (as a title bar's button or a key asks,
+    # where the manager offers one whatever the window asks for), a window
+    # goes back to its designed size and place at once. twm knows no such
+    # state.
+    maximised_and_back() {
+        local w h
+        wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
+        sleep 1.5
+        xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED && fail "$1 stayed maximised"
+        read -r _ _ w h <<<"$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2}
+            END {print 0, 0, w, h}')"
+        [ "${w}x$h" = "$3" ] || fail "$1 is ${w}x$h after it was maximised, not $3"
+    }
+    if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
+        command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
+        maximised_and_back "the main window" "$win" 467x366
+        placed_by_rule "the main window, maximised and back" "$win" 10
+    fi
 
     # The information window: an ordinary window without owner, kept off
     # the taskbar.
@@ -686,6 +705,26 @@ placed-under-* | small-screen-*)
         click "$win" 24 96
         comes_in_front "$info" "$win" || fail "the info button did not bring the information window back to the front"
         [ "$(window "Programm-Info")" = "$info" ] || fail "a second information window was made"
+    fi
+    if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
+        maximised_and_back "the information window" "$info" 234x229
+        placed_by_rule "the information window, maximised and back" "$info" 2
+        # Minimised through the manager, where it allows that whatever the
+        # window asks for (icewm does not), it has no taskbar entry to come
+        # back by: the info button brings it back, in front, at its place.
+        xdotool windowminimize "$info"
+        for _ in $(seq 40); do
+            xprop -id "$info" WM_STATE | grep -q Iconic && break
+            sleep 0.05
+        done
+        click "$win" 24 96
+        for _ in $(seq 40); do
+            xwininfo -id "$info" | grep -q IsViewable && break
+            sleep 0.05
+        done
+        xwininfo -id "$info" | grep -q IsViewable || fail "the info button left the minimised information window unmapped"
+        comes_in_front "$info" "$win" || fail "the information window came back behind the main window"
+        placed_by_rule "the information window, minimised and back" "$info" 2
     fi
     # Shown again, it stands where the rule puts it, and takes the keys at
     # once (twm gives the keys to the window under the pointer).
@@ -777,7 +816,7 @@ CONF
     start_game
     win="$(main_window)"
     if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/orca.log" "$win"; then
-        cp "$work/orca.log" /tmp/orca-fail.log; echo "--- Orca said:"
+        echo "--- Orca said:"
         grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40
         fail "Orca did not tell the game as a blind player needs it"
     fi

@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #if ZARMEK_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -243,6 +245,16 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
             // leave it at that size (openbox does either at times).
             m_puttingBack = true;
             m_managerPutStateBack = !m_onX11;
+            // One that keeps the state whatever it is asked (awesome 4.3)
+            // has the window mapped anew: managed anew, it takes the state
+            // the window names, none.
+            if (m_onX11) {
+                constexpr int kManagerAnswersWithinMs = 500;
+                QTimer::singleShot(kManagerAnswersWithinMs, this, [this] {
+                    if (m_puttingBack && !m_managerPutStateBack)
+                        mapAgain();
+                });
+            }
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -260,6 +272,39 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
     default: break;
     }
     return false;
+}
+
+void WindowFrame::mapAgain()
+{
+    const bool active = m_window.isActiveWindow();
+    m_window.hide();
+    m_managerPutStateBack = true;
+    m_window.setWindowState(m_window.windowState() & ~kResized);
+#if ZARMEK_HAVE_XCB
+    // The window names its states itself while it is not mapped; a manager
+    // that leaves them on a window it no longer manages (awesome does) would
+    // take the maximised state up again from there.
+    if (xcb_connection_t *c = connection()) {
+        const auto id = static_cast<xcb_window_t>(m_window.winId());
+        const Atoms &a = atoms(c);
+        std::vector<xcb_atom_t> states = statesOf(c, id);
+        std::erase_if(states, [&a](xcb_atom_t s) {
+            return s == a.maximisedAcross || s == a.maximisedDown || s == a.fullScreen;
+        });
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(states.size()), states.data());
+        xcb_flush(c);
+    }
+#endif
+    m_window.resize(m_window.minimumSize());
+    emit putBackInPlace();
+    if (m_keptOffTaskbar)
+        keepOffTaskbar();
+    m_window.show();
+    if (active) {
+        m_window.raise();
+        m_window.activateWindow();
+    }
 }
 
 void WindowFrame::putBack()
@@ -318,6 +363,7 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
         // The client area inside the frame: the window manager keeps it
         // where it is asked to be (the toolkit gives it static gravity).
         const QPoint client = outerTopLeft + QPoint(m_frame->left(), m_frame->top());
+        m_placedClient = client;
         if (!placed || m_window.geometry().topLeft() != client) {
             // A hidden window's place reaches the native window only where
             // it differs from the native window's own; the native window
@@ -333,6 +379,7 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
 
 void WindowFrame::keepOffTaskbar()
 {
+    m_keptOffTaskbar = true;
 #if ZARMEK_HAVE_XCB
     xcb_connection_t *c = m_onX11 ? connection() : nullptr;
     if (!c)
@@ -422,9 +469,11 @@ void WindowFrame::learnFrame()
         return;
     m_frame = learnt;
     emit frameLearnt();
-    // A maximised window's frame differs (openbox drops its border): the
-    // window goes to its place by the frame it has again.
-    if (m_puttingBack)
+    // A window that stands where it was placed goes there by the frame it
+    // has now: a maximised window's frame differs (openbox drops its
+    // border), and a window mapped anew is framed anew, the frame at times
+    // known only after the window is mapped. One the player has moved stays.
+    if (m_placedClient && m_window.geometry().topLeft() == *m_placedClient)
         emit putBackInPlace();
 #endif
 }

@@ -60,9 +60,9 @@ signals:
     // The window was mapped and its frame turned out other than the one
     // taken so far; outerSize() gives the new size.
     void frameLearnt();
-    // The window was maximised or made full screen, by the player through
-    // the window manager; it is back at its designed size and belongs at
-    // its designed place again.
+    // The window belongs at its designed place again: it was maximised or
+    // made full screen through the window manager and is back at its
+    // designed size, or its frame changed while it stood where it was put.
     void putBackInPlace();
 
 protected:
@@ -77,6 +77,7 @@ private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void learnFrame();
     void putBack();
+    void mapAgain();
 
     QWidget &m_window;
     std::optional<QMargins> m_frame;
@@ -84,4 +85,7 @@ private:
     bool m_mapped = false;
     bool m_puttingBack = false;
     bool m_managerPutStateBack = false;
+    bool m_keptOffTaskbar = false;
+    // Where the window's client area was last put.
+    std::optional<QPoint> m_placedClient;
 };
