@@ -18,6 +18,9 @@ packages=(
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi
     twm fluxbox icewm metacity weston xwayland qt6-wayland
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    # KDE's and GNOME's window managers, awesome, and the tools that ask
+    # them for states and monitors
+    kwin-x11 kwin-style-breeze awesome mutter wmctrl x11-xserver-utils
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)

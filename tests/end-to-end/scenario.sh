@@ -559,6 +559,64 @@ xwayland-under-weston)
     visible "RYF-Riviridovov" && fail "the game asked for Wayland ran on the X server"
     kill -0 "$game_pid" || fail "the game on native Wayland ended by itself"
     ;;
+two-monitors-under-mutter)
+    # Two monitors side by side, the second one the primary (made so with
+    # xrandr, as a player does in the display settings): both windows stand
+    # on the primary monitor, placed by its size, whichever one lies at the
+    # top left. GNOME's window manager and compositor, mutter, runs headless
+    # with two virtual monitors of different sizes, the game on its X server.
+    for tool in mutter Xwayland xrandr; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    start_session_bus
+    kill "$xvfb_pid"
+    xvfb_pid=""
+    mkdir -p "$work/wm-home"
+    (unset DISPLAY; HOME="$work/wm-home" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 exec mutter \
+        --wayland --headless --wayland-display=zarmek-mutter \
+        --virtual-monitor 1280x1024 --virtual-monitor 1024x768) >"$work/wm.log" 2>&1 &
+    helper_pids+=($!)
+    x_display=""
+    for _ in $(seq 200); do
+        x_display="$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/wm.log")"
+        auth="$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)"
+        [ -n "$x_display" ] && [ -n "$auth" ] && DISPLAY="$x_display" XAUTHORITY="$auth" \
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    [ -n "$x_display" ] || { cat "$work/wm.log"; fail "mutter did not start with its X server"; }
+    export DISPLAY="$x_display" XAUTHORITY="$auth"
+    read -r second second_width second_height <<<"$(xrandr | awk '/ connected/ {n++}
+        / connected/ && n == 2 {split($3 == "primary" ? $4 : $3, g, "[x+]"); print $1, g[1], g[2]}')"
+    [ "$second_width" = 1024 ] || fail "mutter's second monitor is $second ${second_width}x$second_height"
+    xrandr --output "$second" --primary
+    xrandr --listmonitors | grep -q "\*$second" || fail "the second monitor did not become the primary one"
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    # The place of a window on the primary monitor, at 1280,0, by the rule
+    # ($3 the width's divisor), as the rule rounds it: twips to whole pixels.
+    on_primary_by_rule() {
+        local x y w h
+        for _ in $(seq 40); do
+            read -r x y w h <<<"$(frame_of "$2")"
+            [ "$x" -ge 1280 ] && break
+            sleep 0.05
+        done
+        near "$1's outer left (frame ${w}x$h)" "$x" $((1280 + (1024 - w) / $3))
+        near "$1's outer top (frame ${w}x$h)" "$y" $(((768 - h) / 4))
+    }
+    on_primary_by_rule "the main window" "$win" 10
+    click "$win" 24 96
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    sleep 0.3
+    on_primary_by_rule "the information window" "$info" 2
+    xdotool key Escape
+    gone "Programm-Info" || fail "Escape did not close the information window"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 desktop-identity)
     # scenario.sh BINARY desktop-identity BUILD_DIR: installed, and started
     # as its desktop entry starts it, the game's windows carry the class the
