@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
     DesktopStart start;
     QApplication app(argc, argv);
     start.toolkitStarted();
+    if (!DesktopStart::hasScreen())
+        return 1;
     setFontOfDrawnTitleBars();
 
     MainWindow window;

@@ -40,44 +40,52 @@ QString quotedName(const QString &name)
 
 QString skippedLinesText(int lines)
 {
-    return QStringLiteral("%1 Zeile(n) mit mehr als %2 Zeichen oder ohne Wort wurden "
-                          "übersprungen.\r")
-        .arg(lines)
-        .arg(ListFile::maxWordCharacters);
+    return GameTexts::linesSkipped(lines, ListFile::maxWordCharacters);
 }
 
-QString tooLargeText(const QString &name)
+// Why a list file could not be read, for every way but a missing file,
+// which start-up and the chooser tell in words of their own.
+QString unreadableReason(ListFileContent::Status status, const QString &quoted)
 {
-    return QStringLiteral("Datei %1 ist größer als %2 MiB.\r")
-        .arg(quotedName(name))
-        .arg(ListFile::maxFileMebibytes);
+    switch (status) {
+    case ListFileContent::Status::NotRegularFile: return GameTexts::listNotARegularFile(quoted);
+    case ListFileContent::Status::CannotOpen: return GameTexts::listCannotBeOpened(quoted);
+    case ListFileContent::Status::ReadError: return GameTexts::listReadError(quoted);
+    case ListFileContent::Status::TooLarge:
+        return GameTexts::listTooLarge(quoted, ListFile::maxFileMebibytes);
+    case ListFileContent::Status::Missing:
+    case ListFileContent::Status::Read: break;
+    }
+    return {};
+}
+
+QString startUpFailurePrompt(const ListFileContent &content, const QString &name)
+{
+    const QString quoted = quotedName(name);
+    QString reason;
+    if (content.status == ListFileContent::Status::Missing)
+        reason = GameTexts::startUpListMissing(quoted);
+    else if (content.ok())
+        reason = GameTexts::listHoldsNoWords(quoted);
+    else
+        reason = unreadableReason(content.status, quoted);
+    return reason + GameTexts::kUsingBuiltInWords;
 }
 
 QString chooserFailurePrompt(const ListFileContent &content, const QString &name)
 {
     const QString quoted = quotedName(name);
     QString reason;
-    switch (content.status) {
-    case ListFileContent::Status::Missing:
-        reason = QStringLiteral("Datei %1 wurde nicht gefunden.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::NotRegularFile:
-        reason = QStringLiteral("%1 ist keine gewöhnliche Datei.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::CannotOpen:
-        reason = QStringLiteral("Datei %1 kann nicht geöffnet werden.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::ReadError:
-        reason = QStringLiteral("Datei %1 konnte nicht gelesen werden.\r").arg(quoted);
-        break;
-    case ListFileContent::Status::TooLarge: reason = tooLargeText(name); break;
-    case ListFileContent::Status::Read:
-        reason = QStringLiteral("Datei %1 enthält keine Wörter.\r").arg(quoted);
+    if (content.status == ListFileContent::Status::Missing) {
+        reason = GameTexts::listNotFound(quoted);
+    } else if (content.ok()) {
+        reason = GameTexts::listHoldsNoWords(quoted);
         if (content.skippedLines() > 0)
             reason += skippedLinesText(content.skippedLines());
-        break;
+    } else {
+        reason = unreadableReason(content.status, quoted);
     }
-    return reason + QStringLiteral("Die bisherige Wörterliste bleibt erhalten!\r");
+    return reason + GameTexts::kFormerListKept;
 }
 
 } // namespace
@@ -167,12 +175,8 @@ void Game::fillWithBuiltInWords()
 void Game::showSkippedLinesMessage(const ListFileContent &content, const QString &fileName)
 {
     QString prompt;
-    if (content.moreThanMaxWords) {
-        prompt += QStringLiteral("Datei %1 enthält mehr als %2 Wörter.\rVerwendet werden die "
-                                 "ersten %2!\r")
-                      .arg(quotedName(fileName))
-                      .arg(ListFile::maxWords);
-    }
+    if (content.moreThanMaxWords)
+        prompt += GameTexts::listHoldsMoreWords(quotedName(fileName), ListFile::maxWords);
     if (content.skippedLines() > 0)
         prompt += skippedLinesText(content.skippedLines());
     if (!prompt.isEmpty())
@@ -183,21 +187,12 @@ void Game::loadWordList()
 {
     m_wordList.clear();
     ListFileContent content = readListFile(resolveInFolder(m_folder, kStartupListName));
-    if (!content.ok()) {
-        // Whatever was read before the failure stays; the built-in words
-        // are added after it.
+    if (!content.ok() || content.words.empty()) {
+        // Whatever was read before a failure stays; the built-in words are
+        // added after it. A list that is there but cannot be used is told
+        // by its reason, as the chooser tells it.
         m_wordList.assign(std::move(content.words));
-        // A list refused for its size is there: the player is told why it
-        // is not used, in the words the chooser uses.
-        showMessage(content.status == ListFileContent::Status::TooLarge
-                        ? tooLargeText(kStartupListName) + GameTexts::kUsingBuiltInWords
-                        : GameTexts::kStartupListMissing,
-                    GameTexts::kLoadErrorTitle);
-        fillWithBuiltInWords();
-        return;
-    }
-    if (content.words.empty()) {
-        showMessage(GameTexts::kStartupListEmpty, GameTexts::kLoadErrorTitle);
+        showMessage(startUpFailurePrompt(content, kStartupListName), GameTexts::kLoadErrorTitle);
         fillWithBuiltInWords();
         return;
     }
@@ -309,8 +304,7 @@ void Game::giveHint()
     if (length == 0)
         return;
     const int p = randomIndex(m_random.next(), length);
-    showMessage(GameTexts::kHintPrefix + characters[static_cast<std::size_t>(p)].toString()
-                    + QLatin1Char('\r'),
+    showMessage(GameTexts::hint(characters[static_cast<std::size_t>(p)].toString()),
                 GameTexts::kHintTitle);
     incrementSaturating(m_hintTally);
 }

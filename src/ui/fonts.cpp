@@ -5,6 +5,28 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+namespace {
+
+const QString kDesignFamily = QStringLiteral("Liberation Sans");
+
+// font in the windows' face, or the system's sans-serif where it is missing.
+void setDesignFace(QFont &font)
+{
+    font.setFamily(kDesignFamily);
+    font.setStyleHint(QFont::SansSerif);
+}
+
+// A font of the windows' face alone: made from nothing but the family, not
+// from the application's font, which would be worked out for it first.
+QFont designFace()
+{
+    QFont font(kDesignFamily);
+    setDesignFace(font);
+    return font;
+}
+
+} // namespace
+
 QFont designFont(double points, bool bold, bool italic)
 {
     return designFontAtPixels(pointsToPixels(points), bold, italic);
@@ -12,8 +34,7 @@ QFont designFont(double points, bool bold, bool italic)
 
 QFont designFontAtPixels(int pixels, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = designFace();
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -23,8 +44,7 @@ QFont designFontAtPixels(int pixels, bool bold, bool italic)
 QFont messageBoxFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setFamily(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    setDesignFace(font);
     return font;
 }
 
@@ -38,8 +58,7 @@ void setFontOfDrawnTitleBars()
     // windows, their texts and the message boxes have faces of their own.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = designFace();
     font.setPixelSize(16);
     QGuiApplication::setFont(font);
 }

@@ -2,6 +2,7 @@
 
 #include "game/spokentexts.h"
 #include "platform/core/letterspacing.h"
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/windowaccessible.h"
@@ -16,19 +17,6 @@
 
 using namespace InfoWindowLayout;
 
-namespace {
-
-// A dialog to a screen reader, which reads the texts of a dialog when it
-// opens, as it reads a message box.
-QAccessibleInterface *infoAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("InfoWindow") && object && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Dialog);
-    return nullptr;
-}
-
-} // namespace
-
 InfoWindow::InfoWindow()
     // An ordinary top-level window without owner, which the main window can
     // come in front of; a tool window would be kept above it.
@@ -36,11 +24,9 @@ InfoWindow::InfoWindow()
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(infoAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    // A dialog to a screen reader, which reads the texts of a dialog when
+    // it opens, as it reads a message box.
+    installAccessibleFactory<InfoWindow, WindowAccessible, QAccessible::Dialog>();
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -58,13 +44,26 @@ InfoWindow::InfoWindow()
     setPalette(palette);
     setFont(designFont(kWindowFontPoints));
 
+    buildPanelAndLabels();
+    buildTick();
+    nameForScreenReaders();
+
+    m_frame = new WindowFrame(*this);
+    // A frame other than the one asked for (or none asked for at all) is
+    // known once the window maps: it goes to its place by the real one.
+    connect(m_frame, &WindowFrame::frameLearnt, this, &InfoWindow::placeAndFillTexts);
+    connect(m_frame, &WindowFrame::putBackInPlace, this, &InfoWindow::placeAndFillTexts);
+}
+
+void InfoWindow::buildPanelAndLabels()
+{
     m_canvas = new DrawnCanvas(this);
     m_canvas->setGeometry(rect());
     DrawnCanvas::Shape panel;
     panel.box = toPixels(kPanel);
     panel.interior = toColour(kNavy);
     panel.outline = toColour(kNavy);
-    m_canvas->add(panel);
+    m_canvas->add(panel, QStringLiteral("Figur1"));
     for (const LabelDesign &design : kLabels) {
         DrawnCanvas::Label label;
         label.box = toPixels(design.box);
@@ -74,10 +73,29 @@ InfoWindow::InfoWindow()
         label.alignment =
             Qt::AlignTop | (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         label.text = QString::fromUtf16(design.initialText);
-        m_labelIds[static_cast<std::size_t>(design.label)] = m_canvas->add(label);
+        m_labelIds[static_cast<std::size_t>(design.label)] =
+            m_canvas->add(label, QLatin1String(design.designName));
     }
     const int okay = canvasId(Label::Okay);
     m_canvas->setClickable(okay, true);
+    connect(m_canvas, &DrawnCanvas::elementClicked, this, [this, okay](int id) {
+        if (id == okay)
+            dismiss();
+    });
+    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::placeAndFillTexts);
+}
+
+void InfoWindow::buildTick()
+{
+    m_tick = new PictureButton(loadPicture(QStringLiteral("haken.xpm"), devicePixelRatioF()),
+                               toColour(kNavy), this);
+    m_tick->setObjectName(QStringLiteral("Bild1"));
+    m_tick->setGeometry(toPixels(kTick));
+    connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::dismiss);
+}
+
+void InfoWindow::nameForScreenReaders()
+{
     // The logo's three letters and the program's name are one line, read
     // at once: "RYF - Zarmek".
     QString logo;
@@ -93,27 +111,11 @@ InfoWindow::InfoWindow()
     m_canvas->setAccessibleText(
         canvasId(Label::WebAddress),
         SpokenTexts::kWebAddress.arg(m_canvas->labelText(canvasId(Label::WebAddress))));
-    connect(m_canvas, &DrawnCanvas::elementClicked, this, [this, okay](int id) {
-        if (id == okay)
-            dismiss();
-    });
-    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, &InfoWindow::placeAndFillTexts);
-
-    m_tick = new PictureButton(loadPicture(QStringLiteral("haken.xpm"), devicePixelRatioF()),
-                               toColour(kNavy), this);
-    m_tick->setObjectName(QStringLiteral("Bild1"));
     // "O k a y" does what the tick does, which takes the keyboard focus: to
     // a screen reader they are one button, the tick, named by the label.
+    const int okay = canvasId(Label::Okay);
     m_tick->setAccessibleName(withoutLetterSpacing(m_canvas->labelText(okay)));
     m_canvas->setCaptionOf(okay, m_tick);
-    m_tick->setGeometry(toPixels(kTick));
-    connect(m_tick, &QAbstractButton::clicked, this, &InfoWindow::dismiss);
-
-    m_frame = new WindowFrame(*this);
-    // A frame other than the one asked for (or none asked for at all) is
-    // known once the window maps: it goes to its place by the real one.
-    connect(m_frame, &WindowFrame::frameLearnt, this, &InfoWindow::placeAndFillTexts);
-    connect(m_frame, &WindowFrame::putBackInPlace, this, &InfoWindow::placeAndFillTexts);
 }
 
 void InfoWindow::open()
@@ -146,7 +148,8 @@ QPoint InfoWindow::designedPosition() const
 {
     // A screen smaller than the window gives a negative place, which the
     // frame's placing keeps on the screen.
-    return placedOuterTopLeft(infoWindowPosition, WindowFrame::placementScreen(), m_frame->outerSize());
+    return placedOuterTopLeft(infoWindowPosition, WindowFrame::placementScreen(),
+                              m_frame->outerSize());
 }
 
 void InfoWindow::placeAndFillTexts()

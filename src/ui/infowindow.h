@@ -42,6 +42,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void buildPanelAndLabels();
+    void buildTick();
+    // The logo as one line, "O k a y" as the tick's name.
+    void nameForScreenReaders();
+
     WindowFrame *m_frame = nullptr;
     bool m_shownBefore = false;
     DrawnCanvas *m_canvas = nullptr;

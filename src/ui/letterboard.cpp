@@ -3,8 +3,10 @@
 #include "game/spokentexts.h"
 #include "words/boardletters.h"
 
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/modality.h"
 #include "platform/widgets/widgetpartaccessible.h"
+#include "ui/boardnavigation.h"
 #include "ui/mainwindowlayout.h"
 
 #include <QAccessible>
@@ -155,13 +157,6 @@ private:
     mutable std::vector<QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface *boardAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("LetterBoard") && object && object->isWidgetType())
-        return new LetterBoardAccessible(static_cast<LetterBoard *>(object));
-    return nullptr;
-}
-
 // A letter's item as a list box holds it: a blank, the letter and a blank.
 QString itemText(QChar letter)
 {
@@ -183,11 +178,7 @@ int boardIndexForKey(const QKeyEvent &event)
 
 LetterBoard::LetterBoard(QWidget *parent) : QFrame(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(boardAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<LetterBoard, LetterBoardAccessible>();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAccessibleName(SpokenTexts::kBoard);
@@ -430,44 +421,14 @@ void LetterBoard::keyPressEvent(QKeyEvent *event)
                 itemText(m_letters[static_cast<std::size_t>(m_current)].letter));
         return;
     }
-    // Left and Right along a row, Up and Down within a column, Home and End
-    // to the first and the last letter. Nothing else belongs to the board.
-    const int last = letterCount() - 1;
-    if (last < 0) {
+    // The arrows, Home and End move the focus; nothing else belongs to the
+    // board.
+    const std::optional<BoardMove> move = boardMoveForKey(static_cast<Qt::Key>(event->key()));
+    if (!move || letterCount() == 0) {
         QFrame::keyPressEvent(event);
         return;
     }
-    if (m_current < 0) {
-        // With no letter focused yet, every movement starts at the first.
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End: setCurrent(0); return;
-        default: QFrame::keyPressEvent(event); return;
-        }
-    }
-    int row = m_current / kLetterBoardColumns;
-    int column = m_current % kLetterBoardColumns;
-    switch (event->key()) {
-    case Qt::Key_Left: column = std::max(column - 1, 0); break;
-    case Qt::Key_Right: column = std::min(column + 1, kLetterBoardColumns - 1); break;
-    case Qt::Key_Up:
-    case Qt::Key_PageUp: row = 0; break;
-    case Qt::Key_Down:
-    case Qt::Key_PageDown: row = kLetterBoardRows - 1; break;
-    case Qt::Key_Home: row = column = 0; break;
-    case Qt::Key_End:
-        row = last / kLetterBoardColumns;
-        column = last % kLetterBoardColumns;
-        break;
-    default: QFrame::keyPressEvent(event); return;
-    }
-    setCurrent(std::min(row * kLetterBoardColumns + column, last));
+    setCurrent(letterAfterMove(m_current, *move, letterCount()));
 }
 
 void LetterBoard::mousePressEvent(QMouseEvent *event)

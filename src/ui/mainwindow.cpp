@@ -3,6 +3,7 @@
 #include "game/gametexts.h"
 #include "game/spokentexts.h"
 #include "platform/core/randomsource.h"
+#include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
@@ -57,11 +58,14 @@ QString spokenDrawing(const Game &game)
     return text;
 }
 
-QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject *object)
+int tallyCount(const Game &game, Label tally)
 {
-    if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object), QAccessible::Client);
-    return nullptr;
+    switch (tally) {
+    case Label::WonTally: return game.wonTally();
+    case Label::LostTally: return game.lostTally();
+    case Label::HintTally: return game.hintTally();
+    default: return 0;
+    }
 }
 
 QPalette listPalette(std::uint32_t background, std::uint32_t text)
@@ -79,6 +83,74 @@ QPalette listPalette(std::uint32_t background, std::uint32_t text)
     return palette;
 }
 
+// The sizes a label that shows the word is fitted by (fitWordLabels).
+WordFieldSizes wordFieldSizesOf(const DrawnElementDesign &design)
+{
+    const WordRoom &room = *design.wordRoom;
+    return {toPixels(design.box).size(),
+            toPixels(room.room).size(),
+            pointsToPixels(design.fontPoints),
+            pointsToPixels(room.longWordPoints),
+            pointsToPixels(kSmallestWordFontPoints),
+            room.breaksWithinWords};
+}
+
+DrawnCanvas::Label drawnLabel(const DrawnElementDesign &design)
+{
+    DrawnCanvas::Label label;
+    label.box = toPixels(design.box);
+    if (design.wordRoom) {
+        // The label takes its whole room, the room at the smallest size
+        // too; its background is the window's, so a short word looks as in
+        // the designed box.
+        label.box = toPixels(design.wordRoom->roomAtTheSmallestSize);
+        label.wrap = wordWrapFlag(wordFieldSizesOf(design));
+        // The masked word's gaps stay in the word's order, whatever its
+        // letters' writing directions; the solution is the word as it is
+        // written.
+        label.isolatesCharacters = *design.label == Label::MaskedWord;
+    }
+    label.background = toColour(*design.colour);
+    label.textColour = toColour(design.textColour);
+    label.font = designFont(design.fontPoints);
+    label.text = QString::fromUtf16(design.text);
+    return label;
+}
+
+DrawnCanvas::Shape drawnShape(const DrawnElementDesign &design)
+{
+    DrawnCanvas::Shape shape;
+    shape.kind = design.kind == Kind::Circle ? DrawnCanvas::Shape::Kind::Circle
+                                             : DrawnCanvas::Shape::Kind::Rectangle;
+    shape.box = toPixels(design.box);
+    if (design.colour)
+        shape.interior = toColour(*design.colour);
+    if (design.outline)
+        shape.outline = toColour(*design.outline);
+    return shape;
+}
+
+DrawnCanvas::Line drawnLine(const DrawnElementDesign &design)
+{
+    DrawnCanvas::Line line;
+    line.from = toPixels(design.from);
+    line.to = toPixels(design.to);
+    line.colour = toColour(*design.colour);
+    line.width = design.lineWidth;
+    return line;
+}
+
+DrawnCanvas::Element drawnElement(const DrawnElementDesign &design)
+{
+    switch (design.kind) {
+    case Kind::Label: return drawnLabel(design);
+    case Kind::Rectangle:
+    case Kind::Circle: return drawnShape(design);
+    case Kind::Line: return drawnLine(design);
+    }
+    return drawnShape(design);
+}
+
 } // namespace
 
 MainWindow::MainWindow(MainWindowServices services)
@@ -86,11 +158,7 @@ MainWindow::MainWindow(MainWindowServices services)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
@@ -142,69 +210,17 @@ void MainWindow::buildDrawnElements()
     m_canvas->setObjectName(QStringLiteral("drawing"));
     m_canvas->setGeometry(rect());
     for (const DrawnElementDesign &design : kDrawnElements) {
-        int id = -1;
-        switch (design.kind) {
-        case Kind::Label: {
-            DrawnCanvas::Label label;
-            label.box = toPixels(design.box);
-            if (design.wordRoom) {
-                // The label takes its whole room, the room at the smallest
-                // size too; its background is the window's, so a short
-                // word looks as in the designed box.
-                const WordRoom &room = *design.wordRoom;
-                label.box = toPixels(room.roomAtTheSmallestSize);
-                const WordFieldSizes sizes{toPixels(design.box).size(),
-                                           toPixels(room.room).size(),
-                                           pointsToPixels(design.fontPoints),
-                                           pointsToPixels(room.longWordPoints),
-                                           pointsToPixels(kSmallestWordFontPoints),
-                                           room.breaksWithinWords};
-                label.wrap = wordWrapFlag(sizes);
-                // The masked word's gaps stay in the word's order, whatever
-                // its letters' writing directions; the solution is the word
-                // as it is written.
-                label.isolatesCharacters = *design.label == Label::MaskedWord;
-                m_wordFields[static_cast<std::size_t>(*design.label)] = sizes;
-            }
-            label.background = toColour(*design.colour);
-            label.textColour = toColour(design.textColour);
-            label.font = designFont(design.fontPoints);
-            label.text = QString::fromUtf16(design.text);
-            id = m_canvas->add(label);
+        const int id = m_canvas->add(drawnElement(design), QLatin1String(design.designName));
+        if (design.label)
             m_labelIds[static_cast<std::size_t>(*design.label)] = id;
-            break;
-        }
-        case Kind::Rectangle:
-        case Kind::Circle: {
-            DrawnCanvas::Shape shape;
-            shape.kind = design.kind == Kind::Circle ? DrawnCanvas::Shape::Kind::Circle
-                                                     : DrawnCanvas::Shape::Kind::Rectangle;
-            shape.box = toPixels(design.box);
-            if (design.colour)
-                shape.interior = toColour(*design.colour);
-            if (design.outline)
-                shape.outline = toColour(*design.outline);
-            id = m_canvas->add(shape);
-            break;
-        }
-        case Kind::Line: {
-            DrawnCanvas::Line line;
-            line.from = toPixels(design.from);
-            line.to = toPixels(design.to);
-            line.colour = toColour(*design.colour);
-            line.width = design.lineWidth;
-            id = m_canvas->add(line);
-            break;
-        }
-        }
         if (design.element)
             m_elementIds[static_cast<std::size_t>(*design.element)] = id;
+        if (design.wordRoom)
+            m_wordFields[static_cast<std::size_t>(*design.label)] = wordFieldSizesOf(design);
     }
     // A tally's caption is read with it, as "Gewonnen: 1" (showGameState).
-    for (const auto &[caption, tally] : {std::pair{Label::WonCaption, Label::WonTally},
-                                         std::pair{Label::LostCaption, Label::LostTally},
-                                         std::pair{Label::HintsCaption, Label::HintTally}})
-        m_canvas->setCaptionOf(canvasId(caption), canvasId(tally));
+    for (const TallyDesign &tally : kTallies)
+        m_canvas->setCaptionOf(canvasId(tally.caption), canvasId(tally.tally));
     // In front of everything and painting nothing: the area of both
     // figures, read as one picture.
     QRect figures;
@@ -231,9 +247,11 @@ void MainWindow::buildWindowedElements()
         auto *button =
             new PictureButton(loadPicture(QString::fromLatin1(design.picture), devicePixelRatioF()),
                               toColour(kStripCyan), this);
-        const QString caption = QString::fromUtf16(design.caption);
         button->setObjectName(QLatin1String(design.designName));
-        button->setAccessibleName(caption);
+        // Its caption is its name for a screen reader, not a second object
+        // read beside it.
+        button->setAccessibleName(m_canvas->labelText(canvasId(design.caption)));
+        m_canvas->setCaptionOf(canvasId(design.caption), button);
         const QPointF topLeft = toPixels(design.topLeft);
         button->setGeometry(
             QRect(topLeft.toPoint(),
@@ -242,14 +260,6 @@ void MainWindow::buildWindowedElements()
         setTabOrder(previous, button);
         previous = button;
     }
-    // A button's caption is its name for a screen reader, not a second
-    // object read beside it.
-    for (const auto &[b, caption] :
-         {std::pair{Button::Quit, Label::QuitCaption}, std::pair{Button::Info, Label::InfoCaption},
-          std::pair{Button::NewWord, Label::NewWordCaption},
-          std::pair{Button::Hint, Label::HintCaption},
-          std::pair{Button::Lists, Label::ListsCaption}})
-        m_canvas->setCaptionOf(canvasId(caption), button(b));
     connect(button(Button::Quit), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->askToQuit(); }); });
     connect(button(Button::Info), &QAbstractButton::clicked, this, [this] { openInfoWindow(); });
@@ -324,8 +334,8 @@ void MainWindow::load()
 
 void MainWindow::placeByDesign()
 {
-    m_frame->placeOuterAt(
-        placedOuterTopLeft(mainWindowPosition, WindowFrame::placementScreen(), m_frame->outerSize()));
+    m_frame->placeOuterAt(placedOuterTopLeft(mainWindowPosition, WindowFrame::placementScreen(),
+                                             m_frame->outerSize()));
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
@@ -399,15 +409,13 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
     m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
-    m_canvas->setLabelText(canvasId(Label::WonTally), QString::number(game.wonTally()));
-    m_canvas->setLabelText(canvasId(Label::LostTally), QString::number(game.lostTally()));
-    m_canvas->setLabelText(canvasId(Label::HintTally), QString::number(game.hintTally()));
     // Each tally is read with its caption, as "Gewonnen: 1".
-    const auto label = [this](Label l) { return m_canvas->labelText(canvasId(l)); };
-    for (const auto &[tally, caption] : {std::pair{Label::WonTally, Label::WonCaption},
-                                         std::pair{Label::LostTally, Label::LostCaption},
-                                         std::pair{Label::HintTally, Label::HintsCaption}})
-        m_canvas->setAccessibleText(canvasId(tally), label(caption) + u' ' + label(tally));
+    for (const TallyDesign &tally : kTallies) {
+        const QString count = QString::number(tallyCount(game, tally.tally));
+        m_canvas->setLabelText(canvasId(tally.tally), count);
+        m_canvas->setAccessibleText(canvasId(tally.tally),
+                                    m_canvas->labelText(canvasId(tally.caption)) + u' ' + count);
+    }
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
         const auto element = static_cast<DrawingElement>(i);

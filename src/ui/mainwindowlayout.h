@@ -43,41 +43,7 @@ constexpr double kLongMaskedWordFontPoints = 15.75;
 // No word is drawn smaller than the window's own texts.
 constexpr double kSmallestWordFontPoints = kWindowFontPoints;
 
-// --- windowed elements -------------------------------------------------------
-
-constexpr int kPictureButtonSize = 495;
-enum class Button { Quit, Info, Lists, NewWord, Hint };
-
-struct ButtonDesign
-{
-    Button button;
-    const char *designName; // the element's name in the design, its objectName
-    TwipsPoint topLeft;
-    const char *picture;     // its drawing
-    const char16_t *caption; // the label under it, also its accessible name
-};
-
-// In tab order. Creation order in the window follows the stacking.
-// clang-format off
-constexpr std::array<ButtonDesign, 5> kButtons = {{
-    {Button::Quit,    "Bild1", {120, 120},  "ende.xpm",  u"Ende"},  // the quit question
-    {Button::Info,    "Bild2", {120, 1200}, "info.xpm",  u"Info"},  // opens the information window
-    {Button::Lists,   "Bild3", {120, 4440}, "liste.xpm", u"Liste"}, // shows or hides the file list
-    {Button::NewWord, "Bild4", {120, 2280}, "neu.xpm",   u"Neu"},   // a new word
-    {Button::Hint,    "Bild5", {120, 3360}, "tipp.xpm",  u"Tipp"},  // the hint
-}};
-// clang-format on
-
-// The letter board ("Liste1"): fifteen columns of two letters, A-O above
-// P-ß.
-constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750};
-constexpr int kLetterBoardColumns = 15;
-constexpr int kLetterBoardRows = 2;
-// The file list ("Datei1"): the word-list files of the working folder.
-constexpr TwipsRect kChooser{600, 1680, 1695, 2670};
-
-// --- drawn elements ----------------------------------------------------------
-
+// The drawn labels.
 // clang-format off
 enum class Label {
     MaskedWord,     // the masked word field
@@ -98,6 +64,53 @@ enum class Label {
 // clang-format on
 
 constexpr std::size_t kLabelCount = static_cast<std::size_t>(Label::Count);
+
+// A tally is read with its caption, as "Gewonnen: 1".
+struct TallyDesign
+{
+    Label tally;
+    Label caption;
+};
+constexpr std::array<TallyDesign, 3> kTallies = {{
+    {Label::WonTally, Label::WonCaption},
+    {Label::LostTally, Label::LostCaption},
+    {Label::HintTally, Label::HintsCaption},
+}};
+
+// --- windowed elements -------------------------------------------------------
+
+constexpr int kPictureButtonSize = 495;
+enum class Button { Quit, Info, Lists, NewWord, Hint };
+
+struct ButtonDesign
+{
+    Button button;
+    const char *designName; // the element's name in the design, its objectName
+    TwipsPoint topLeft;
+    const char *picture; // its drawing
+    Label caption;       // the label under it, whose text is its accessible name
+};
+
+// In tab order. Creation order in the window follows the stacking.
+// clang-format off
+constexpr std::array<ButtonDesign, 5> kButtons = {{
+    {Button::Quit,    "Bild1", {120, 120},  "ende.xpm",  Label::QuitCaption},    // the quit question
+    {Button::Info,    "Bild2", {120, 1200}, "info.xpm",  Label::InfoCaption},    // opens the information window
+    {Button::Lists,   "Bild3", {120, 4440}, "liste.xpm", Label::ListsCaption},   // shows or hides the file list
+    {Button::NewWord, "Bild4", {120, 2280}, "neu.xpm",   Label::NewWordCaption}, // a new word
+    {Button::Hint,    "Bild5", {120, 3360}, "tipp.xpm",  Label::HintCaption},    // the hint
+}};
+// clang-format on
+
+// The letter board ("Liste1"): fifteen columns of two letters, A-O above
+// P-ß.
+constexpr TwipsRect kLetterBoard{960, 4320, 5895, 750};
+constexpr int kLetterBoardColumns = 15;
+constexpr int kLetterBoardRows = 2;
+// The file list ("Datei1"): the word-list files of the working folder.
+constexpr TwipsRect kChooser{600, 1680, 1695, 2670};
+
+// --- drawn elements ----------------------------------------------------------
 
 // The top edge of the gallows: beam and post begin here.
 constexpr int kGallowsTop = 1200;

@@ -62,9 +62,10 @@ QString SpokenNews::sinceLastTold()
                 counted(m_game.fileListNames().size(), SpokenTexts::kOneFile, SpokenTexts::kFiles));
         } else if (!m_chosenList.isEmpty()) {
             // Only a list that loads hides the file list it was chosen from.
-            news << SpokenTexts::kListLoaded.arg(m_chosenList)
-                        .arg(counted(m_game.wordList().count(), SpokenTexts::kOneWord,
-                                     SpokenTexts::kWords));
+            // Filled in at once, so that a "%2" in the file's name stays.
+            news << SpokenTexts::kListLoaded.arg(
+                m_chosenList,
+                counted(m_game.wordList().count(), SpokenTexts::kOneWord, SpokenTexts::kWords));
         } else {
             news << SpokenTexts::kFileListHidden;
         }

@@ -40,7 +40,9 @@ struct ListFileContent
     std::vector<QString> words;    // in file order
     bool moreThanMaxWords = false; // only the first maxWords were kept
     int overlongLines = 0;         // lines of more than maxWordCharacters, skipped
-    int wordlessLines = 0;         // lines without a board letter or with a control
+    // Lines without a board letter, with a control character, or with a run
+    // of more than maxMarksInARow combining marks, skipped.
+    int wordlessLines = 0;
 
     bool ok() const { return status == Status::Read; }
     int skippedLines() const { return overlongLines + wordlessLines; }

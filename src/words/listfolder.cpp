@@ -9,7 +9,9 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -45,22 +47,32 @@ std::vector<ListFileName> listFileNames(const QDir &folder)
     std::vector<ListFileName> names;
 #ifdef Q_OS_UNIX
     // Read by the folder's own bytes: the toolkit's listing leaves out every
-    // name that is not valid UTF-8, as old archives hold them.
-    const QByteArray path = QFile::encodeName(folder.absolutePath());
-    DIR *dir = ::opendir(path.constData());
-    if (!dir)
+    // name that is not valid UTF-8, as old archives hold them. The folder is
+    // opened by the path it was given ("." for the folder the game started
+    // in) and its entries are looked at through that handle, so a folder of
+    // any depth is listed, also one whose absolute path is too long to be
+    // told.
+    const QByteArray path = QFile::encodeName(folder.path());
+    const int handle =
+        ::open(path.isEmpty() ? "." : path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
         return names;
+    DIR *dir = ::fdopendir(handle);
+    if (!dir) {
+        ::close(handle);
+        return names;
+    }
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (!namedLikeList(name))
             continue;
         // Files and links to files; folders, FIFOs and devices are left out.
         struct stat info = {};
-        if (::stat((path + '/' + name).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (::fstatat(handle, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
             continue;
         names.push_back({name, shownFileName(name)});
     }
-    ::closedir(dir);
+    ::closedir(dir); // and with it the handle
 #else
     for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
         const QByteArray bytes = QFile::encodeName(name);
@@ -94,7 +106,9 @@ std::vector<ListFileName> inGermanOrder(std::vector<ListFileName> names)
 
 QByteArray pathInFolder(const QDir &folder, const QByteArray &name)
 {
-    return QFile::encodeName(folder.absolutePath()) + '/' + name;
+    // By the folder's path as given, as the listing reads it.
+    const QByteArray path = QFile::encodeName(folder.path());
+    return (path.isEmpty() ? QByteArray(".") : path) + '/' + name;
 }
 
 QString resolveInFolder(const QDir &folder, const QString &name)

@@ -1,11 +1,13 @@
 #include "gamefixture.h"
 
 #include "support/ordinaryuser.h"
+#include "support/wordlisttext.h"
 #include "words/listfilereader.h"
 
 #include <QFile>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -382,4 +384,80 @@ TEST_F(Chooser, AFileOfAnUndecodableNameIsNamedAsShownWhenItFails)
                                      "mit mehr als 80 Zeichen oder ohne Wort wurden "
                                      "übersprungen.\rDie bisherige Wörterliste bleibt erhalten!\r"),
                       QStringLiteral("Ladefehler"))}));
+}
+
+namespace {
+
+// Removes the folder that handle refers to's entry name, with all it holds,
+// through handles alone: no path of it is ever longer than one name.
+void removeTree(int parent, const char *name)
+{
+    const int handle = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (handle >= 0) {
+        if (DIR *dir = ::fdopendir(::dup(handle))) {
+            while (const dirent *entry = ::readdir(dir)) {
+                const std::string child = entry->d_name;
+                if (child == "." || child == "..")
+                    continue;
+                if (::unlinkat(handle, child.c_str(), 0) != 0)
+                    removeTree(handle, child.c_str());
+            }
+            ::closedir(dir);
+        }
+        ::close(handle);
+    }
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// The game started in a folder of 30 nested folders of 200 characters:
+// deeper than the longest path the system tells (PATH_MAX), as the
+// toolkit's own listing would need it.
+class DeepFolder
+{
+public:
+    explicit DeepFolder(const TempFolder &base)
+        : m_base(::open(QFile::encodeName(base.dir().path()).constData(), O_RDONLY | O_DIRECTORY)),
+          m_startedIn(::open(".", O_RDONLY | O_DIRECTORY))
+    {
+        EXPECT_EQ(::fchdir(m_base), 0);
+        const std::string name(200, 'd');
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(::mkdir(name.c_str(), 0700), 0);
+            EXPECT_EQ(::chdir(name.c_str()), 0);
+        }
+    }
+    ~DeepFolder()
+    {
+        EXPECT_EQ(::fchdir(m_startedIn), 0);
+        removeTree(m_base, std::string(200, 'd').c_str());
+        ::close(m_base);
+        ::close(m_startedIn);
+    }
+
+private:
+    int m_base;
+    int m_startedIn;
+};
+
+} // namespace
+
+TEST_F(Chooser, EveryFileIsOfferedAndLoadsInAFolderOfAnyDepth)
+{
+    const DeepFolder deep(folder);
+    for (const auto &[name, words] :
+         {std::pair{"ZARMEK.TXT", "Haus\r\n"}, std::pair{"TIERE.TXT", "Hund\r\nKatze\r\n"}}) {
+        FILE *file = std::fopen(name, "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(words, file);
+        std::fclose(file);
+    }
+    Game g(GameServices{messages, random, QDir::current(), {}});
+    g.startUp();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(g.currentWord(), QStringLiteral("Haus"));
+    ASSERT_EQ(g.fileListNames(), (QStringList{"TIERE.TXT", "ZARMEK.TXT"}));
+    g.toggleFileList();
+    g.chooseList(0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(entriesOf(g.wordList()), (QStringList{"Hund", "Katze"}));
 }

@@ -43,6 +43,19 @@ protected:
         }
     }
 
+    // The masked word's form, for a word of one code unit per character:
+    // counting from 1, position 2i - 1 holds a blank and position 2i the
+    // mark "_" while the i-th character is hidden, or that character itself.
+    static void expectMaskedFormOf(const QString &word, const QString &masked)
+    {
+        ASSERT_EQ(masked.size(), 2 * word.size()) << masked;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            EXPECT_EQ(masked[2 * i], u' ') << masked << " at " << 2 * i + 1;
+            EXPECT_TRUE(masked[2 * i + 1] == u'_' || masked[2 * i + 1] == word[i])
+                << masked << " at " << 2 * i + 2;
+        }
+    }
+
     static FakeMessageBox::Shown box(const QString &prompt, const QString &title, int flags = 0)
     {
         return {prompt, flags, title};

@@ -27,7 +27,7 @@ TEST_F(Guess, UncoversEveryOccurrenceInItsOwnCase)
         guess(QString::fromUtf16(c.letters));
         EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked))
             << QString::fromUtf16(c.word) << " " << QString::fromUtf16(c.letters);
-        EXPECT_EQ(game->maskedWord(), game->maskedWord());
+        expectMaskedFormOf(game->currentWord(), game->maskedWord());
         EXPECT_EQ(game->missCount(), 0);
         EXPECT_TRUE(messages.shown.empty());
     }

@@ -3,9 +3,12 @@
 // chooser.
 #include "gamefixture.h"
 
+#include "support/ordinaryuser.h"
 #include "support/wordlisttext.h"
 
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,8 +32,12 @@ QString cats(int n)
 
 using ListMessages = GameTest;
 
-TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
+// A start-up list that is there but cannot be used is told by its reason,
+// in the chooser's words; only a missing one "fehlt".
+TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBackWithItsReason)
 {
+    const QString notAFile =
+        QStringLiteral("'ZARMEK.TXT' ist keine gewöhnliche Datei.\rVerwende Standardwörter!\r");
     const QString wordless =
         QStringLiteral("Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r");
     const QString tooLarge =
@@ -57,6 +64,25 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
          box(tooLarge, QStringLiteral("Ladefehler")), 10},
         {"8 GB", [](const TempFolder &f) { writeSparse(f.path("ZARMEK.TXT"), 8192 * kMiB); },
          box(tooLarge, QStringLiteral("Ladefehler")), 10},
+        {"missing", [](const TempFolder &) {},
+         box(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"),
+             QStringLiteral("Ladefehler")),
+         10},
+        {"a folder", [](const TempFolder &f) { ASSERT_TRUE(f.dir().mkdir("ZARMEK.TXT")); },
+         box(notAFile, QStringLiteral("Ladefehler")), 10},
+        {"a FIFO",
+         [](const TempFolder &f) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(f.path("ZARMEK.TXT")).constData(), 0600), 0);
+         },
+         box(notAFile, QStringLiteral("Ladefehler")), 10},
+        {"a link to a file that fails when read",
+         [](const TempFolder &f) {
+             ASSERT_TRUE(QFile::link("/proc/self/mem", f.path("ZARMEK.TXT")));
+         },
+         box(QStringLiteral(
+                 "Datei 'ZARMEK.TXT' konnte nicht gelesen werden.\rVerwende Standardwörter!\r"),
+             QStringLiteral("Ladefehler")),
+         10},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +94,26 @@ TEST_F(ListMessages, AtStartUpSkippedLinesAreToldAndABadListFallsBack)
         EXPECT_EQ(boxes.shown, std::vector<FakeMessageBox::Shown>{c.told});
         EXPECT_EQ(g.wordList().count(), c.entries);
     }
+}
+
+TEST_F(ListMessages, AtStartUpAListThePlayerMayNotReadIsToldSo)
+{
+    TempFolder own;
+    own.write(QStringLiteral("ZARMEK.TXT"), "Haus\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(own.path(QStringLiteral("ZARMEK.TXT"))).constData(), 0), 0);
+    ::chmod(QFile::encodeName(own.dir().path()).constData(), 0777);
+    const auto check = [&]() -> bool {
+        FakeMessageBox boxes;
+        Game g(GameServices{boxes, random, own.dir(), {}});
+        g.startUp();
+        return boxes.shown
+            == std::vector<FakeMessageBox::Shown>{box(
+                QStringLiteral("Datei 'ZARMEK.TXT' kann nicht geöffnet werden.\rVerwende "
+                               "Standardwörter!\r"),
+                QStringLiteral("Ladefehler"))}
+        && g.wordList().count() == 10;
+    };
+    EXPECT_TRUE(asOrdinaryUser(check));
 }
 
 class ChooserMessages : public GameTest
@@ -104,16 +150,21 @@ protected:
     QString masked;
 };
 
+// A name is shown as it is, also one that looks like a place to fill in.
 TEST_F(ChooserMessages, AFileAbove2MiBIsRefusedByItsSize)
 {
-    startWithFile(QStringLiteral("GROSS.TXT"),
-                  [](const QString &path) { writeSparse(path, 2 * kMiB + 1); });
-    EXPECT_EQ(messages.shown,
-              (std::vector<FakeMessageBox::Shown>{
-                  box(QStringLiteral("Datei 'GROSS.TXT' ist größer als 2 MiB.\rDie bisherige "
-                                     "Wörterliste bleibt erhalten!\r"),
-                      QStringLiteral("Ladefehler"))}));
-    expectNothingChanged();
+    for (const QString &name : {QStringLiteral("GROSS.TXT"), QStringLiteral("%2%1.TXT")}) {
+        SCOPED_TRACE(name.toStdString());
+        startWithFile(name, [](const QString &path) { writeSparse(path, 2 * kMiB + 1); });
+        EXPECT_EQ(messages.shown,
+                  (std::vector<FakeMessageBox::Shown>{
+                      box(QStringLiteral("Datei '") + name
+                              + QStringLiteral("' ist größer als 2 MiB.\rDie bisherige "
+                                               "Wörterliste bleibt erhalten!\r"),
+                          QStringLiteral("Ladefehler"))}));
+        expectNothingChanged();
+        QFile::remove(folder.path(name));
+    }
 }
 
 TEST_F(ChooserMessages, AFileOfSkippedLinesHoldsNoWordsAndSaysHowManyWereSkipped)

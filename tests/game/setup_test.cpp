@@ -38,8 +38,7 @@ TEST_F(GameSetup, MasksBoardLettersAndShowsEveryOtherCharacterOpen)
         start({QString::fromUtf16(c.word)});
         EXPECT_EQ(game->currentWord(), QString::fromUtf16(c.word));
         EXPECT_EQ(game->maskedWord(), QString::fromUtf16(c.masked)) << QString::fromUtf16(c.word);
-        EXPECT_EQ(game->maskedWord().size(), 2 * game->currentWord().size());
-        EXPECT_EQ(game->maskedWord(), game->maskedWord());
+        expectMaskedFormOf(game->currentWord(), game->maskedWord());
     }
 }
 

@@ -41,7 +41,8 @@ TEST_F(WordListGame, AListFileThatIsNoWordListFallsBackWithAMessage)
          "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
         {"line ends only", "\r\n\r\n", false,
          "Datei 'ZARMEK.TXT' enthält keine Wörter.\rVerwende Standardwörter!\r"},
-        {"a folder", "", true, "Datei 'ZARMEK.TXT' fehlt.\rVerwende Standardwörter!\r"},
+        {"a folder", "", true,
+         "'ZARMEK.TXT' ist keine gewöhnliche Datei.\rVerwende Standardwörter!\r"},
     };
     for (const auto &c : cases) {
         TempFolder own;

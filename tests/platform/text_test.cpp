@@ -77,3 +77,24 @@ TEST(Text, AnInvisibleFormatCharacterJoinsTheCharacterBesideIt)
         EXPECT_EQ(got, expected) << QStringView(c.text).toString();
     }
 }
+
+// Two regional indicators are one flag, from the first of them (A, U+1F1E6)
+// to the last (Z, U+1F1FF), also in a run that follows an emoji, where the
+// toolkit's own splitting goes wrong.
+TEST(Text, FlagsFromEitherEndOfTheRegionalIndicatorsAreOneCharacterEach)
+{
+    const struct
+    {
+        const char16_t *text;
+        std::size_t characters;
+    } cases[] = {
+        {u"\U0001F1E6\U0001F1E8", 1},                               // AC, Ascension
+        {u"\U0001F1FF\U0001F1FC", 1},                               // ZW, Zimbabwe
+        {u"\U0001F408\U0001F1FF\U0001F1E6\U0001F1FF\U0001F1FC", 3}, // a cat, ZA, ZW
+        {u"\U0001F408\U0001F1E6\U0001F1FF\U0001F1FF\U0001F1E6", 3}, // a cat, AZ, ZA
+        {u"a\U0001F1FF\U0001F1FC\U0001F1FFb", 4},                   // a, ZW, a lone Z, b
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text::characters(QStringView(c.text)).size(), c.characters)
+            << QStringView(c.text).toString();
+}

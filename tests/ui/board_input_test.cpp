@@ -379,3 +379,31 @@ TEST_F(BoardInput, EachNavigationKeyFromEachRowAndEndOfTheBoard)
         EXPECT_EQ(fresh.currentLetter(), 0) << "key " << key;
     }
 }
+
+// The board's cells fill all but a pixel or two of it: a click in that
+// slack, right of the last column or below the bottom row, names no letter
+// and guesses nothing, neither the next row's letter nor a letter of a row
+// that is not there.
+TEST_F(BoardInput, AClickInTheSlackBesideOrBelowTheCellsGuessesNothing)
+{
+    open({"Lesebuch"});
+    LetterBoard *board = w().letterBoard();
+    // The board is 393 by 50 pixels with a one-pixel frame; its cells of 26
+    // by 23 end at x 391 and y 47, the frame's inside at 392 and 49.
+    ASSERT_EQ(board->size(), QSize(393, 50));
+    for (const QPoint slack :
+         {QPoint(391, 12), QPoint(391, 35), QPoint(100, 47), QPoint(391, 48)}) {
+        clickAt(board, slack);
+        EXPECT_EQ(w().game().missCount(), 0) << slack.x() << "," << slack.y();
+    }
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(board->isMarked(i)) << i;
+    EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ _ _ _ _ _ _ _"));
+    // The last pixels of the cells are letters: O at the end of the top row,
+    // ß at the end of the bottom one.
+    clickAt(board, QPoint(390, 23));
+    clickAt(board, QPoint(390, 46));
+    EXPECT_EQ(w().game().missCount(), 2);
+    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'O')));
+    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'ß')));
+}

@@ -212,3 +212,28 @@ TEST_F(Input, TheCloseBoxEndsTheProgram)
     w().close();
     EXPECT_EQ(ends, 1);
 }
+
+// The file list with the keyboard focus hidden, by a list loaded from it or
+// by its button: the focus goes to the letter board, never nowhere.
+TEST_F(Input, TheFocusGoesToTheBoardWhenTheFileListThatHasItIsHidden)
+{
+    folder.write(QStringLiteral("TIERE.TXT"), "Hund\r\n");
+    open({"Lesebuch"});
+    ChooserList *chooser = w().ensureChooser();
+    for (const bool byLoading : {true, false}) {
+        clickAt(w().button(Button::Lists), QPoint(16, 16));
+        ASSERT_TRUE(chooser->isVisible());
+        chooser->setFocus();
+        chooser->setCurrentRow(0);
+        ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("TIERE.TXT"));
+        ASSERT_EQ(QApplication::focusWidget(), chooser);
+        if (byLoading)
+            QTest::keyClick(chooser, Qt::Key_Return);
+        else
+            clickAt(w().button(Button::Lists), QPoint(16, 16));
+        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w().letterBoard())
+            << (byLoading ? "a list loaded" : "the list's button");
+    }
+    EXPECT_EQ(w().game().currentWord(), QStringLiteral("Hund"));
+}

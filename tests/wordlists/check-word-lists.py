@@ -11,9 +11,10 @@ checked for
   - lines the game would skip: no board letter, a control character, more
     than 80 characters;
   - duplicates within the list (also those differing only in case);
-  - words of 4 to 25 letters, made only of board letters; but in the
-    country list LAENDER.TXT, which holds the states by their names as
-    written, names of 4 to 40 characters with 4 board letters at least.
+  - words of 3 to 25 letters, made only of board letters; but in the
+    country list LAENDER.TXT and the city list STAEDTE.TXT, which hold
+    states and cities by their names as written ("Reykjavík"), names of
+    4 to 40 characters with 4 board letters at least.
     A name is words of board letters and of the accented Latin letters
     of Windows-1252 (those with a mark on a letter of A to Z: Ô, ã, é,
     í, Š ...; not Æ, Ø, Œ, Ð or Þ), parted by one blank or one hyphen
@@ -33,9 +34,19 @@ checked for
   - what the tables of the tables folder (by default the checker's own)
     say, every word compared without regard to case:
     unfit-words.txt  words unfit for a family game: no list holds one;
+    marks.txt        brand names and protected marks: no list holds one;
     states.txt       the world's states, each a name as the country list
-                     writes it: LAENDER.TXT holds exactly these;
+                     writes it: LAENDER.TXT holds exactly these. Each
+                     stands under one of two headings, the members of the
+                     United Nations (the heading gives their count) and
+                     the states Germany recognises besides them;
     synonyms.txt     words for one thing: no list holds two of a line;
+    base-forms.txt   words and their base forms: no list holds a word
+                     whose base form differs from it;
+  - base forms: no word that hunspell shows to be an adjective with the
+    ending -er or -es, a form of a word it knows with the ending -em
+    beside it (Süßes, Außerirdischer: süß and süßem), but those that
+    base-forms.txt names as their own base forms (Alter, Wunder);
   - no word in two themed lists (every list but ZARMEK.TXT is themed),
     and ZARMEK.TXT, the general list, shares at most
     MAX_SHARED_WITH_GENERAL words with the themed lists.
@@ -65,7 +76,10 @@ BOARD_LETTERS_LINE = re.compile(
     r'^\s*inline\s+constexpr\s+char16_t\s+kBoardLetters\[\]\s*=\s*u"([^"\\]+)"\s*;', re.M)
 BOARD_LETTERS = frozenset()  # read by main()
 UNDEFINED_IN_WINDOWS_1252 = frozenset(b"\x81\x8d\x8f\x90\x9d")
-MIN_LETTERS = 4
+# The animals a child names first are Kuh, Reh and Bär: a short word is
+# no easier to guess, as each letter is one gap more or less. A line of
+# one or two letters is rather a fragment than a word.
+MIN_LETTERS = 3
 MAX_LETTERS = 25
 # A name of the country list: "St. Vincent und die Grenadinen", the
 # longest state, has 30 characters.
@@ -82,11 +96,26 @@ EXCEPTIONS_SUFFIX = ".exceptions"
 SETUP_HINT = "run scripts/setup-debian.sh to install it"
 
 UNFIT_TABLE = "unfit-words.txt"
+MARKS_TABLE = "marks.txt"
 STATES_TABLE = "states.txt"
+# The headings of the states table, the two reasons a state is in the
+# country list; the first gives the count of the names under it.
+MEMBERS_HEADING = re.compile(r"^\[members of the United Nations: ([0-9]+)\]$")
+RECOGNISED_HEADING = "[recognised by Germany besides them]"
 SYNONYMS_TABLE = "synonyms.txt"
+BASE_FORMS_TABLE = "base-forms.txt"
+# An adjective's strong endings that make a noun of it (ein Außerirdischer,
+# Süßes) or stand only before one (großer, süßes). Its weak ending -e is
+# the base form of such a noun (der Außerirdische); -en and -em are left
+# out, as -en ends every verb (kühlen beside kühl).
+ADJECTIVE_ENDINGS = ("er", "es")
+ADJECTIVE_DATIVE = "em"
+MIN_ADJECTIVE_STEM = 3
 COUNTRY_LIST = "LAENDER.TXT"
-# The lists whose entries may be names of several words.
-NAME_LISTS = (COUNTRY_LIST,)
+CITY_LIST = "STAEDTE.TXT"
+# The lists whose entries are names as written: of several words, with
+# accents on their letters.
+NAME_LISTS = (COUNTRY_LIST, CITY_LIST)
 GENERAL_LIST = "ZARMEK.TXT"
 # The general list holds the words no theme covers.
 MAX_SHARED_WITH_GENERAL = 0
@@ -541,9 +570,10 @@ def read_table(path, faults):
     return entries
 
 
-class UnfitWords:
-    """The table of words unfit for a family game: a word, a first part
-    ('Bier-') or a last part ('-bier') of words."""
+class WordTable:
+    """A table of words no list may hold (unfit for a family game, brand
+    names): a word, a first part ('Bier-') or a last part ('-bier') of
+    words."""
 
     def __init__(self, path, faults):
         self.name = os.path.basename(path)
@@ -589,7 +619,35 @@ def read_states(path, faults):
         return None
     expected = {}
     seen = {}
+    headings = {}  # heading -> its line
+    members = None  # [line of the heading, count it gives, names under it]
+    heading = None
     for number, name in entries:
+        if name.startswith("["):
+            match = MEMBERS_HEADING.match(name)
+            known = "members" if match else "recognised" if name == RECOGNISED_HEADING else None
+            if known is None:
+                faults.add(path, number,
+                           f"'{name}' is no heading of this table: a state is here as one of "
+                           f"the [members of the United Nations: N] or "
+                           f"{RECOGNISED_HEADING}")
+            elif known in headings:
+                what = ("members of the United Nations" if known == "members"
+                        else "states Germany recognises besides them")
+                faults.add(path, number, f"the heading of the {what} stands on line "
+                                         f"{headings[known]} already")
+            else:
+                headings[known] = number
+                if match:
+                    members = [number, int(match.group(1)), 0]
+            heading = known or "unknown"
+            continue
+        if heading is None:
+            faults.add(path, number,
+                       f"'{name}' stands under no heading: say whether it is a member of the "
+                       "United Nations or recognised by Germany besides them")
+        elif heading == "members" and members is not None:
+            members[2] += 1
         problems = entry_faults(name, names=True)
         if problems:
             faults.add(path, number, f"no name the country list can hold: {problems[0]}")
@@ -599,6 +657,13 @@ def read_states(path, faults):
             continue
         seen[name.lower()] = number
         expected[name.lower()] = name
+    if members is None:
+        faults.add(path, None, "the table has no heading [members of the United Nations: N]")
+    elif members[1] != members[2]:
+        faults.add(path, members[0],
+                   f"the heading counts {members[1]} members of the United Nations, but "
+                   f"{members[2]} {'name stands' if members[2] == 1 else 'names stand'} "
+                   "under it")
     return expected
 
 
@@ -620,18 +685,89 @@ def read_synonyms(path, faults):
     return groups
 
 
+def read_base_forms(path, faults):
+    """Returns {lower-case word: (line, word, base form)} of the table of
+    base forms."""
+    forms = {}
+    for number, entry in read_table(path, faults) or []:
+        words = entry.split()
+        if len(words) != 2 or not all(is_board_word(w) for w in words):
+            faults.add(path, number,
+                       f"'{entry}' is no word and its base form, two words of board letters "
+                       "separated by a blank")
+            continue
+        word, base = words
+        if word.lower() in forms:
+            faults.add(path, number,
+                       f"'{word}' is listed already on line {forms[word.lower()][0]}")
+            continue
+        forms[word.lower()] = (number, word, base)
+    return forms
+
+
+def adjective_stem(word):
+    """The stem the word would have as an adjective with a strong ending
+    (süß of Süßes), or None."""
+    for ending in ADJECTIVE_ENDINGS:
+        if word.endswith(ending) and len(word) - len(ending) >= MIN_ADJECTIVE_STEM:
+            return word[:-len(ending)].lower()
+    return None
+
+
+def check_base_forms(tables, lists, words_of, path_of, encoding, faults):
+    """No list holds a word the table of base forms names as an inflected
+    form, nor a word hunspell shows to be an adjective's inflected form."""
+    table = os.path.join(tables, BASE_FORMS_TABLE)
+    forms = read_base_forms(table, faults)
+    stems = {}  # word -> stem, of the words that may be inflected adjectives
+    for name in lists:
+        if is_name_list(name):
+            continue
+        for number, word in words_of[name]:
+            entry = forms.get(word.lower())
+            if entry is not None:
+                table_line, _, base = entry
+                if base.lower() != word.lower():
+                    faults.add(path_of[name], number,
+                               f"'{word}' is an inflected form of '{base}' "
+                               f"({BASE_FORMS_TABLE}:{table_line}): a list holds base forms")
+                continue
+            stem = adjective_stem(word)
+            if stem is not None:
+                stems[word] = stem
+    if not stems:
+        return
+    probes = [w for stem in stems.values() for w in (stem, stem + ADJECTIVE_DATIVE)]
+    rejected = rejected_by_hunspell(probes, encoding)
+    for name in lists:
+        for number, word in words_of[name]:
+            stem = stems.get(word)
+            if stem is None or stem in rejected or stem + ADJECTIVE_DATIVE in rejected:
+                continue
+            base = (stem[0].upper() + stem[1:] + "e") if word[0].isupper() else stem
+            faults.add(path_of[name], number,
+                       f"'{word}' is an inflected form of the adjective '{stem}' (hunspell "
+                       f"knows '{stem}' and '{stem}{ADJECTIVE_DATIVE}'): a list holds base "
+                       f"forms ('{base}'); a noun of its own stands in {BASE_FORMS_TABLE} "
+                       f"as '{word} {word}'")
+
+
 def check_tables(folder, tables, lists, words_of, faults):
     """The checks of the tables, and of words across lists."""
     path_of = {name: os.path.join(folder, name) for name in lists}
     by_lower = {name.lower(): name for name in lists}
 
-    unfit = UnfitWords(os.path.join(tables, UNFIT_TABLE), faults)
-    for name in lists:
-        for number, word in words_of[name]:
-            entry = unfit.entry_for(word)
-            if entry is not None:
-                faults.add(path_of[name], number,
-                           f"'{word}' is unfit for a family game ({unfit.name}: '{entry}')")
+    for table_name, what, advice in (
+            (UNFIT_TABLE, "is unfit for a family game", ""),
+            (MARKS_TABLE, "is a brand name or protected mark",
+             ": name the thing by its own word")):
+        table = WordTable(os.path.join(tables, table_name), faults)
+        for name in lists:
+            for number, word in words_of[name]:
+                entry = table.entry_for(word)
+                if entry is not None:
+                    faults.add(path_of[name], number,
+                               f"'{word}' {what} ({table.name}: '{entry}'){advice}")
 
     expected = read_states(os.path.join(tables, STATES_TABLE), faults)
     country = by_lower.get(COUNTRY_LIST.lower())
@@ -733,7 +869,8 @@ def check_folder(folder, tables):
     # fault anyway, so the words of the entries are all that hunspell needs
     # to see.
     to_check = [w for ws in words_of.values() for _, entry in ws for w in spelling_words(entry)]
-    rejected = rejected_by_hunspell(to_check, dictionary_encoding())
+    encoding = dictionary_encoding()
+    rejected = rejected_by_hunspell(to_check, encoding)
 
     for name in lists:
         path = os.path.join(folder, name)
@@ -763,6 +900,8 @@ def check_folder(folder, tables):
                            "the exception is not needed, remove it")
 
     check_tables(folder, tables, lists, words_of, faults)
+    check_base_forms(tables, lists, words_of,
+                     {name: os.path.join(folder, name) for name in lists}, encoding, faults)
 
     word_count = sum(len(ws) for ws in words_of.values())
     # The country list is held to the states table name by name: its

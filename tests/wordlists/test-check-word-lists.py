@@ -5,13 +5,16 @@ that it reports each kind of fault, at the right place, and nothing else.
 Usage: test-check-word-lists.py CHECKER FIXTURES_FOLDER
 
 fixtures/good holds a good folder of lists: LISTE.TXT (95 words, line 51 is
-the exception Koala), KURZ.txt (5 words), LAENDER.TXT (8 states, among them
-"Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia"), LISTE.exceptions and
+the exception Koala), KURZ.txt (5 words), LAENDER.TXT (9 states, among them
+"Côte d'Ivoire", "Saudi-Arabien" and "St. Lucia", and Kosovo under the
+states table's second heading), LISTE.exceptions and
 LAENDER.exceptions (Côte, Ivoire and Lucia: more than 2% of the words, and
 good, as the country list's exceptions are not counted); fixtures/tables
-holds small tables for it (unfit words, states, words for one thing). Each case copies both to a temporary folder,
+holds small tables for it (unfit words, marks, states, words for one
+thing, base forms). Each case copies both to a temporary folder,
 breaks one thing, runs the checker and expects exit code 1 with exactly
-the listed faults (location, and a piece of the message). The good folder
+the listed faults (location, and a piece of the message), or exit code 0
+where a case lists none (a change the checker must let pass). The good folder
 itself must pass; without hunspell or its German dictionary the checker
 must stop with exit code 2 and point to scripts/setup-debian.sh.
 """
@@ -79,6 +82,17 @@ def add_to_table(name, line):
     def mutate(folder):
         with open(os.path.join(tables_of(folder), name), "a", encoding="utf-8") as f:
             f.write(line + "\n")
+    return mutate
+
+
+def edit_table(name, old, new):
+    def mutate(folder):
+        path = os.path.join(tables_of(folder), name)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        assert old in text
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace(old, new, 1))
     return mutate
 
 
@@ -185,12 +199,12 @@ CASES = [
      [(f"{L}:96", "control character 0x07: the game would skip this line")]),
     ("line over 80 characters", append_line(b"A" * 81),
      [(f"{L}:96", "line of 81 characters: the game skips lines of more than 80 characters")]),
-    ("line of 80 characters", append_line(b"A" * 80), [(f"{L}:96", "has 80 letters, not 4 to 25")]),
+    ("line of 80 characters", append_line(b"A" * 80), [(f"{L}:96", "has 80 letters, not 3 to 25")]),
     ("UTF-8 line over 80 characters", append_line(("ä" * 81).encode("utf-8")),
      [(f"{L}:96", "line of 81 characters: the game skips lines of more than 80 characters")]),
     # 150 bytes, 100 code points: 50 characters, the letter and its accent joined.
     ("decomposed letters counted as characters", append_line(("a\u0308" * 50).encode("utf-8")),
-     [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "has 50 letters, not 4 to 25")]),
+     [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "has 50 letters, not 3 to 25")]),
     # 95 code points, 5 characters: every mark joins the l before it.
     ("marks counted with their letter", append_line(("Apfel" + "\u0300" * 90).encode("utf-8")),
      [(f"{L}:96", "line is UTF-8"), (f"{L}:96", "holds what is no board letter: '\u0300'")]),
@@ -201,9 +215,10 @@ CASES = [
      [(f"{L}:96", "'Café' holds what is no board letter: 'é'")]),
     ("hyphen", append_line(b"Auto-Bahn"),
      [(f"{L}:96", "'Auto-Bahn' holds what is no board letter: '-'")]),
-    ("word of 3 letters", append_line(b"Ohr"), [(f"{L}:96", "'Ohr' has 3 letters, not 4 to 25")]),
+    ("word of 2 letters", append_line(b"Ei"), [(f"{L}:96", "'Ei' has 2 letters, not 3 to 25")]),
+    ("word of 3 letters", append_line(b"Ohr"), []),
     ("word of 26 letters", append_line(b"Donaudampfschifffahrtsweg" + b"e"),
-     [(f"{L}:96", "has 26 letters, not 4 to 25")]),
+     [(f"{L}:96", "has 26 letters, not 3 to 25")]),
     ("unneeded exception", add_exception("Apfel"),
      [(f"{E}:4", "'Apfel' is accepted by hunspell -d de_DE: the exception is not needed")]),
     ("exception not in the list", add_exception("Wombat"),
@@ -227,18 +242,24 @@ CASES = [
      [(f"{L}:96", "'Krieg' is unfit for a family game (unfit-words.txt: 'Krieg')"),
       (f"{L}:97", "'Biergarten' is unfit for a family game (unfit-words.txt: 'Bier-')"),
       (f"{L}:98", "'Weizenbier' is unfit for a family game (unfit-words.txt: '-bier')")]),
+    ("brand name and first part of marks",
+     steps(append_line(b"Tesafilm"), append_line(b"Bundesligaspiel", SHORT_LIST)),
+     [(f"{L}:96", "'Tesafilm' is a brand name or protected mark (marks.txt: 'Tesafilm'): "
+                  "name the thing by its own word"),
+      (f"{SHORT_LIST}:6", "'Bundesligaspiel' is a brand name or protected mark (marks.txt: "
+                          "'Bundesliga-')")]),
     ("unfit word in a second list", append_line(b"Krieg", SHORT_LIST),
      [(f"{SHORT_LIST}:6", "'Krieg' is unfit for a family game")]),
     ("state missing from the country list", remove_line(1, COUNTRIES),
      [(COUNTRIES, "'Belgien' of states.txt is missing")]),
     ("no state in the country list", append_line(b"Berlin", COUNTRIES),
-     [(f"{COUNTRIES}:9", "'Berlin' is no state of states.txt")]),
+     [(f"{COUNTRIES}:10", "'Berlin' is no state of states.txt")]),
     ("state under another name than the table's",
-     replace_line(8, "Großbritannien".encode("cp1252"), COUNTRIES),
-     [(f"{COUNTRIES}:8", "'Großbritannien' is no state of states.txt"),
+     replace_line(9, "Großbritannien".encode("cp1252"), COUNTRIES),
+     [(f"{COUNTRIES}:9", "'Großbritannien' is no state of states.txt"),
       (COUNTRIES, "'Vereinigtes Königreich' of states.txt is missing")]),
     *[(f"name in the country list: {what}", append_line(name.encode("cp1252"), COUNTRIES),
-       [(f"{COUNTRIES}:9", piece)])
+       [(f"{COUNTRIES}:10", piece)])
       for what, name, piece in [
           ("double blank", "Costa  Rica", "'Costa  Rica': double blank"),
           ("trailing hyphen", "Guinea-", "'Guinea-': hyphen at the start or the end"),
@@ -263,21 +284,48 @@ CASES = [
            add_to_table("states.txt", "Vereinigte Arabische Emirate oder Staaten"),
            append_line(b"Vereinigte Arabische Emirate und Staaten", COUNTRIES),
            append_line(b"Vereinigte Arabische Emirate oder Staaten", COUNTRIES)),
-     [(f"{TABLES}/states.txt:12", "no name the country list can hold: 'Vereinigte Arabische "
+     [(f"{TABLES}/states.txt:16", "no name the country list can hold: 'Vereinigte Arabische "
                                   "Emirate oder Staaten' has 41 characters, not 4 to 40"),
-      (f"{COUNTRIES}:10", "has 41 characters, not 4 to 40")]),
+      (f"{COUNTRIES}:11", "has 41 characters, not 4 to 40")]),
+    ("state under no heading of the states table",
+     edit_table("states.txt", "[members of the United Nations: 8]\nBelgien\n",
+                "Belgien\n[members of the United Nations: 7]\n"),
+     [(f"{TABLES}/states.txt:4", "'Belgien' stands under no heading: say whether it is a "
+                                 "member of the United Nations or recognised by Germany")]),
+    ("members of the United Nations fewer than their heading counts",
+     edit_table("states.txt", "[members of the United Nations: 8]", "[members of the United Nations: 9]"),
+     [(f"{TABLES}/states.txt:4", "the heading counts 9 members of the United Nations, but 8 "
+                                 "names stand under it")]),
+    ("state moved from the second heading to the members",
+     edit_table("states.txt", "[recognised by Germany besides them]\nKosovo\n",
+                "Kosovo\n[recognised by Germany besides them]\n"),
+     [(f"{TABLES}/states.txt:4", "the heading counts 8 members of the United Nations, but 9 "
+                                 "names stand under it")]),
+    ("headings of the states table unknown, twice and missing",
+     steps(edit_table("states.txt", "[members of the United Nations: 8]",
+                      "[members of the United Nations]"),
+           add_to_table("states.txt", "[recognised by Germany besides them]")),
+     [(f"{TABLES}/states.txt:4", "'[members of the United Nations]' is no heading of this "
+                                 "table"),
+      (f"{TABLES}/states.txt:15", "the heading of the states Germany recognises besides them "
+                                  "stands on line 13 already"),
+      (f"{TABLES}/states.txt", "the table has no heading [members of the United Nations: N]")]),
     ("misspelled word of a name",
      steps(add_to_table("states.txt", "Vereinigte Staatten"),
            append_line(b"Vereinigte Staatten", COUNTRIES)),
-     [(f"{COUNTRIES}:9", "'Staatten' of 'Vereinigte Staatten' is rejected by hunspell")]),
+     [(f"{COUNTRIES}:10", "'Staatten' of 'Vereinigte Staatten' is rejected by hunspell")]),
     ("name with a letter of Windows-1252 beyond Latin-1",
      steps(add_to_table("states.txt", "Šumava"),
            append_line("Šumava".encode("cp1252"), COUNTRIES)),
-     [(f"{COUNTRIES}:9", "'Šumava' is rejected by hunspell")]),
+     [(f"{COUNTRIES}:10", "'Šumava' is rejected by hunspell")]),
     ("unneeded exception for a word of a name", add_exception("Saudi", COUNTRY_EXCEPTIONS),
      [(f"{COUNTRY_EXCEPTIONS}:6", "'Saudi' is accepted by hunspell -d de_DE")]),
     ("exception for no word of a name", add_exception("Nevis", COUNTRY_EXCEPTIONS),
      [(f"{COUNTRY_EXCEPTIONS}:6", "'Nevis' is no word of LAENDER.TXT")]),
+    ("city list: names with accents and of two words, spelled word by word",
+     write_file("STAEDTE.TXT", "Reykjavík\r\nSchwäbisch Hall\r\nBad Sägingen\r\n".encode("cp1252")),
+     [("STAEDTE.TXT:1", "'Reykjavík' is rejected by hunspell"),
+      ("STAEDTE.TXT:3", "'Sägingen' of 'Bad Sägingen' is rejected by hunspell")]),
     ("name of several words in another list", append_line(b"Costa Rica"),
      [(f"{L}:96", "'Costa Rica' holds what is no board letter: ' '")]),
     ("name with an accent and an apostrophe in another list",
@@ -285,7 +333,7 @@ CASES = [
      [(f"{SHORT_LIST}:6", "'Côte d'Ivoire' holds what is no board letter: 'ô' ' ' '''")]),
     ("table line naming the list's word after '='",
      add_to_table("states.txt", "Vereinigtes Königreich = Großbritannien"),
-     [(f"{TABLES}/states.txt:11", "no name the country list can hold")]),
+     [(f"{TABLES}/states.txt:15", "no name the country list can hold")]),
     ("no country list", remove_file(COUNTRIES),
      [(".", "there is no country list LAENDER.TXT"),
       (COUNTRY_EXCEPTIONS, "there is no list LAENDER.TXT for these exceptions")]),
@@ -297,6 +345,29 @@ CASES = [
      write_file("ZARMEK.TXT", b"Wiese\r\nHaus\r\n"),
      [("ZARMEK.TXT:2", "'Haus' stands in KURZ.txt too: ZARMEK.TXT shares 1 word with the "
                        "themed lists, at most 0 may")]),
+    ("adjectives with a strong ending, as nouns and as adjectives",
+     steps(append_line(b"Au\xdferirdischer"), append_line(b"S\xfc\xdfes"), append_line(b"gro\xdfer")),
+     [(f"{L}:96", "'Außerirdischer' is an inflected form of the adjective 'außerirdisch' "
+                  "(hunspell knows 'außerirdisch' and 'außerirdischem'): a list holds base "
+                  "forms ('Außerirdische')"),
+      (f"{L}:97", "'Süßes' is an inflected form of the adjective 'süß'"),
+      (f"{L}:98", "'großer' is an inflected form of the adjective 'groß'")]),
+    ("base forms ending in -er and -es pass",
+     steps(append_line(b"sauber"), append_line(b"lecker"), append_line(b"Hindernis"),
+           append_line(b"Zeugnis"), append_line(b"Leiter"), append_line(b"Alter")), []),
+    ("noun of its own the table of base forms lacks", append_line(b"Wunder"),
+     [(f"{L}:96", "'Wunder' is an inflected form of the adjective 'wund' (hunspell knows "
+                  "'wund' and 'wundem'): a list holds base forms ('Wunde'); a noun of its own "
+                  "stands in base-forms.txt as 'Wunder Wunder'")]),
+    ("inflected form the table of base forms names", append_line(b"Nudeln", SHORT_LIST),
+     [(f"{SHORT_LIST}:6", "'Nudeln' is an inflected form of 'Nudel' (base-forms.txt:4): a "
+                          "list holds base forms")]),
+    ("malformed entries in the table of base forms",
+     steps(add_to_table("base-forms.txt", "Nudeln"), add_to_table("base-forms.txt", "Alter alt"),
+           add_to_table("base-forms.txt", "Fisch-e Fisch")),
+     [(f"{TABLES}/base-forms.txt:5", "'Nudeln' is no word and its base form"),
+      (f"{TABLES}/base-forms.txt:6", "'Alter' is listed already on line 3"),
+      (f"{TABLES}/base-forms.txt:7", "'Fisch-e Fisch' is no word and its base form")]),
     ("group of one word in the synonyms table", add_to_table("synonyms.txt", "Semmel"),
      [(f"{TABLES}/synonyms.txt:4", "a group needs two different words at least")]),
     ("malformed entry in the unfit table", add_to_table("unfit-words.txt", "-Bier-"),
@@ -338,8 +409,9 @@ def check_case(checker, good, tables, mutate, expected):
         mutate(folder)
         run = run_checker(checker, folder, tables_of(folder))
         problems = []
-        if run.returncode != 1:
-            problems.append(f"exit code {run.returncode}, not 1")
+        code = 1 if expected else 0
+        if run.returncode != code:
+            problems.append(f"exit code {run.returncode}, not {code}")
         faults = faults_of(run.stdout, folder)
         unmatched = list(faults)
         for location, piece in expected:

@@ -51,6 +51,15 @@ void DesktopStart::toolkitStarted()
     putBackTemporaryFolder();
 }
 
+bool DesktopStart::hasScreen()
+{
+    if (QGuiApplication::primaryScreen())
+        return true;
+    std::fprintf(stderr, "zarmek: the window system \"%s\" has no screen to show the game on\n",
+                 qPrintable(QGuiApplication::platformName()));
+    return false;
+}
+
 void DesktopStart::chooseWindowSystem()
 {
     if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -32,6 +32,12 @@ public:
     // the toolkit's start.
     void toolkitStarted();
 
+    // Whether the window system the toolkit started on has a screen to show
+    // the game on; if not, says so on the error output. A window system
+    // without one (a frame buffer that cannot be opened) leaves nothing to
+    // place the windows by.
+    static bool hasScreen();
+
     // The window system: where a display is named and the player has not
     // chosen one (QT_QPA_PLATFORM), X11, also on a Wayland desktop (its
     // X server, XWayland), for there the windows go where they are placed,

@@ -1,5 +1,7 @@
 #include "platform/widgets/drawncanvas.h"
 
+#include "platform/widgets/accessiblefactory.h"
+
 #include "platform/core/linebreaks.h"
 #include "platform/core/text.h"
 #include "platform/widgets/widgetpartaccessible.h"
@@ -243,13 +245,6 @@ private:
     mutable QHash<int, QAccessible::Id> m_ids;
 };
 
-QAccessibleInterface *canvasAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("DrawnCanvas") && object && object->isWidgetType())
-        return new DrawnCanvasAccessible(static_cast<DrawnCanvas *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 QString withIsolatedCharacters(const QString &text)
@@ -283,19 +278,22 @@ QString withIsolatedCharacters(const QString &text)
 
 DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(canvasAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<DrawnCanvas, DrawnCanvasAccessible>();
     setFocusPolicy(Qt::NoFocus);
 }
 
-int DrawnCanvas::add(Element element)
+int DrawnCanvas::add(Element element, const QString &name)
 {
-    m_elements.push_back(Entry{std::move(element), true, false, {}, {}});
+    m_elements.push_back(Entry{std::move(element), true, false, {}, {}, name});
     update();
     return count() - 1;
+}
+
+int DrawnCanvas::find(QStringView name) const
+{
+    const auto found = std::find_if(m_elements.begin(), m_elements.end(),
+                                    [name](const Entry &entry) { return entry.name == name; });
+    return found == m_elements.end() ? -1 : static_cast<int>(found - m_elements.begin());
 }
 
 void DrawnCanvas::setElementVisible(int id, bool visible)

@@ -75,9 +75,13 @@ public:
 
     explicit DrawnCanvas(QWidget *parent = nullptr);
 
-    // Adds a visible element in front of all earlier ones; returns its id.
-    int add(Element element);
+    // Adds a visible element in front of all earlier ones, under its
+    // name in the window's design; returns its id.
+    int add(Element element, const QString &name = {});
     int count() const { return static_cast<int>(m_elements.size()); }
+    QString name(int id) const { return m_elements.at(id).name; }
+    // The id of the element of that name, or -1.
+    int find(QStringView name) const;
 
     void setElementVisible(int id, bool visible);
     bool isElementVisible(int id) const { return m_elements.at(id).visible; }
@@ -131,6 +135,7 @@ private:
         bool clickable = false;
         std::variant<std::monostate, QPointer<QWidget>, int> captionOf;
         QString accessibleText;
+        QString name;
     };
 
     int clickableAt(QPoint position) const;

@@ -1,5 +1,7 @@
 #include "platform/widgets/picturebutton.h"
 
+#include "platform/widgets/accessiblefactory.h"
+
 #include "platform/widgets/modality.h"
 
 #include <QAccessibleWidget>
@@ -34,23 +36,12 @@ public:
     }
 };
 
-QAccessibleInterface *pictureButtonAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureButton") && object && object->isWidgetType())
-        return new PictureButtonAccessible(static_cast<PictureButton *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PictureButton::PictureButton(const QPixmap &picture, const QColor &background, QWidget *parent)
     : QAbstractButton(parent), m_picture(picture), m_background(background)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureButtonAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<PictureButton, PictureButtonAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
 }

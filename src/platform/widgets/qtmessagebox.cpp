@@ -93,8 +93,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
-            return m_wait != nullptr;
+        case QEvent::ShortcutOverride: return m_wait != nullptr;
         default: return false;
         }
     }
@@ -154,12 +153,12 @@ MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags
             {box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole), MessageBoxResult::Yes});
         choices.push_back(
             {box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole), MessageBoxResult::No});
-        box.setEscapeButton(choices.back().button);
     } else {
         choices.push_back(
             {box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), MessageBoxResult::Ok});
-        box.setEscapeButton(choices.back().button);
     }
+    // Escape answers as the last button does: No, or the box's only OK.
+    box.setEscapeButton(choices.back().button);
     const std::size_t defaultIndex = flags.testFlag(MessageBoxStyle::SecondButtonDefault) ? 1 : 0;
     if (defaultIndex < choices.size()) {
         box.setDefaultButton(choices[defaultIndex].button);

@@ -60,11 +60,15 @@ struct Atoms
 const Atoms &atoms(xcb_connection_t *c)
 {
     static const Atoms found = [c] {
-        const char *const names[] = {
-            "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-            "_NET_FRAME_EXTENTS",       "_NET_WM_STATE",  "_NET_WM_STATE_SKIP_TASKBAR",
-            "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT",
-            "_NET_WM_STATE_FULLSCREEN"};
+        const char *const names[] = {"_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_SUPPORTED",
+                                     "_NET_REQUEST_FRAME_EXTENTS",
+                                     "_NET_FRAME_EXTENTS",
+                                     "_NET_WM_STATE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR",
+                                     "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                     "_NET_WM_STATE_MAXIMIZED_VERT",
+                                     "_NET_WM_STATE_FULLSCREEN"};
         xcb_intern_atom_cookie_t cookies[std::size(names)];
         for (std::size_t i = 0; i < std::size(names); ++i)
             cookies[i] =
