@@ -729,13 +729,17 @@ placed-under-* | small-screen-*)
     # goes back to its designed size and place at once. twm knows no such
     # state.
     maximised_and_back() {
-        local w h
+        local size=""
         wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
-        sleep 1.5
-        xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED && fail "$1 stayed maximised"
-        read -r _ _ w h <<<"$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2}
-            END {print 0, 0, w, h}')"
-        [ "${w}x$h" = "$3" ] || fail "$1 is ${w}x$h after it was maximised, not $3"
+        sleep 0.5
+        for _ in $(seq 60); do
+            size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+            if [ "$size" = "$3" ] && ! xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED; then
+                return 0
+            fi
+            sleep 0.05
+        done
+        fail "$1 is $size after it was maximised, not $3 ($(xprop -id "$2" _NET_WM_STATE))"
     }
     if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
         command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
