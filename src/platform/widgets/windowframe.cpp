@@ -134,6 +134,13 @@ std::vector<xcb_atom_t> statesOf(xcb_connection_t *c, xcb_window_t window)
     return states;
 }
 
+// A state that resizes the window: maximised either way, or full screen.
+bool resizes(xcb_connection_t *c, xcb_atom_t state)
+{
+    const Atoms &a = atoms(c);
+    return state == a.maximisedAcross || state == a.maximisedDown || state == a.fullScreen;
+}
+
 QMargins logical(const QMargins &devicePixels, qreal ratio)
 {
     const auto l = [ratio](int pixels) { return qRound(pixels / ratio); };
@@ -290,12 +297,9 @@ void WindowFrame::mapAgain()
     // take the maximised state up again from there.
     if (xcb_connection_t *c = connection()) {
         const auto id = static_cast<xcb_window_t>(m_window.winId());
-        const Atoms &a = atoms(c);
         std::vector<xcb_atom_t> states = statesOf(c, id);
-        std::erase_if(states, [&a](xcb_atom_t s) {
-            return s == a.maximisedAcross || s == a.maximisedDown || s == a.fullScreen;
-        });
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a.state, XCB_ATOM_ATOM, 32,
+        std::erase_if(states, [c](xcb_atom_t state) { return resizes(c, state); });
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms(c).state, XCB_ATOM_ATOM, 32,
                             static_cast<std::uint32_t>(states.size()), states.data());
         xcb_flush(c);
     }
@@ -436,10 +440,10 @@ bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, 
             // The manager has taken the state back once the window's states
             // name none of those; what it moves and sizes after that is its
             // answer, and the put-back ends only once the size holds then.
-            const std::vector<xcb_atom_t> states = statesOf(connection(), id);
-            m_managerPutStateBack = std::none_of(states.begin(), states.end(), [&a](xcb_atom_t s) {
-                return s == a.maximisedAcross || s == a.maximisedDown || s == a.fullScreen;
-            });
+            xcb_connection_t *c = connection();
+            const std::vector<xcb_atom_t> states = statesOf(c, id);
+            m_managerPutStateBack = std::none_of(
+                states.begin(), states.end(), [c](xcb_atom_t state) { return resizes(c, state); });
             if (m_managerPutStateBack)
                 QMetaObject::invokeMethod(this, &WindowFrame::putBack, Qt::QueuedConnection);
         }
