@@ -4,7 +4,14 @@
 # run as root.
 set -euo pipefail
 
+# The web build and its tests in Chromium (scripts/build-web.sh).
+web_packages=(
+    cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils patch
+    emscripten binaryen chromium fonts-liberation imagemagick python3
+    python3-pil tesseract-ocr tesseract-ocr-deu
+)
 packages=(
+    "${web_packages[@]}"
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
@@ -26,6 +33,9 @@ if [ "${1:-}" = "--run-only" ]; then
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
 fi
 
+if [ "${1:-}" = "--web" ]; then
+    packages=("${web_packages[@]}")
+fi
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -27,6 +27,10 @@ LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
+# The web build, played in headless Chromium (scripts/test-web.sh).
+echo "== web"
+scripts/test-web.sh
+
 if [ -f fuzz/CMakeLists.txt ]; then
     echo "== fuzzing"
     scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

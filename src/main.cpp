@@ -14,7 +14,6 @@ int main(int argc, char *argv[])
     setFontOfDrawnTitleBars();
 
     MainWindow window;
-    window.load();
-    window.show();
+    window.load([&window] { window.show(); });
     return QApplication::exec();
 }

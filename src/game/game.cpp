@@ -116,9 +116,12 @@ void Game::incrementSaturating(int &tally)
         ++tally;
 }
 
-void Game::showMessage(const QString &prompt, const QString &title)
+void Game::showMessage(const QString &prompt, const QString &title, Then then)
 {
-    m_messages.show(prompt, MessageBoxStyle::Ok, title);
+    m_messages.open(prompt, MessageBoxStyle::Ok, title, [then = std::move(then)](MessageBoxResult) {
+        if (then)
+            then();
+    });
 }
 
 int Game::boardIndexOf(QChar letter)
@@ -128,12 +131,16 @@ int Game::boardIndexOf(QChar letter)
 
 // --- start-up and setup ----------------------------------------------------
 
-void Game::startUp()
+void Game::startUp(Then started)
 {
     m_random.seed(secondsSinceMidnight());
-    loadWordList();
-    drawWord();
-    setUpGame();
+    loadWordList([this, started = std::move(started)] {
+        drawWord([this, started] {
+            setUpGame();
+            if (started)
+                started();
+        });
+    });
 }
 
 void Game::setUpGame()
@@ -172,7 +179,8 @@ void Game::fillWithBuiltInWords()
         m_wordList.add(word);
 }
 
-void Game::showSkippedLinesMessage(const ListFileContent &content, const QString &fileName)
+void Game::showSkippedLinesMessage(const ListFileContent &content, const QString &fileName,
+                                   Then then)
 {
     QString prompt;
     if (content.moreThanMaxWords)
@@ -180,10 +188,12 @@ void Game::showSkippedLinesMessage(const ListFileContent &content, const QString
     if (content.skippedLines() > 0)
         prompt += skippedLinesText(content.skippedLines());
     if (!prompt.isEmpty())
-        showMessage(prompt, GameTexts::kListTitle);
+        showMessage(prompt, GameTexts::kListTitle, std::move(then));
+    else if (then)
+        then();
 }
 
-void Game::loadWordList()
+void Game::loadWordList(Then then)
 {
     m_wordList.clear();
     ListFileContent content = readListFile(resolveInFolder(m_folder, kStartupListName));
@@ -192,15 +202,19 @@ void Game::loadWordList()
         // added after it. A list that is there but cannot be used is told
         // by its reason, as the chooser tells it.
         m_wordList.assign(std::move(content.words));
-        showMessage(startUpFailurePrompt(content, kStartupListName), GameTexts::kLoadErrorTitle);
-        fillWithBuiltInWords();
+        showMessage(startUpFailurePrompt(content, kStartupListName), GameTexts::kLoadErrorTitle,
+                    [this, then = std::move(then)] {
+                        fillWithBuiltInWords();
+                        if (then)
+                            then();
+                    });
         return;
     }
     m_wordList.assign(std::move(content.words));
-    showSkippedLinesMessage(content, kStartupListName);
+    showSkippedLinesMessage(content, kStartupListName, std::move(then));
 }
 
-void Game::drawWord()
+void Game::drawWord(Then then)
 {
     // Every way of filling the list leaves at least one entry; this keeps a
     // draw from an empty list from ever spinning.
@@ -208,9 +222,21 @@ void Game::drawWord()
         fillWithBuiltInWords();
 
     if (m_wordList.markedCount() == m_wordList.count()) {
-        showMessage(GameTexts::kStartOver, GameTexts::kListTitle);
-        m_wordList.clearMarks();
+        showMessage(GameTexts::kStartOver, GameTexts::kListTitle, [this, then = std::move(then)] {
+            m_wordList.clearMarks();
+            takeUnmarkedWord();
+            if (then)
+                then();
+        });
+        return;
     }
+    takeUnmarkedWord();
+    if (then)
+        then();
+}
+
+void Game::takeUnmarkedWord()
+{
     const int k = m_wordList.drawUnmarked(m_random);
     m_currentWord = m_wordList.text(k);
     m_wordList.setMarked(k, true);
@@ -278,10 +304,9 @@ void Game::guessLetter(int index)
             return;
         m_solution = m_currentWord;
         incrementSaturating(m_lostTally);
-        showMessage(GameTexts::kLost, GameTexts::kGameTitle);
         // The lost game ends here: its letter is not carried into the game
-        // that the new-word command has just set up.
-        newWord();
+        // that the new-word command sets up.
+        showMessage(GameTexts::kLost, GameTexts::kGameTitle, [this] { newWord(); });
         return;
     }
 
@@ -290,9 +315,8 @@ void Game::guessLetter(int index)
 
     m_won = true;
     incrementSaturating(m_wonTally);
-    showMessage(GameTexts::kWon, GameTexts::kGameTitle);
-    drawWord();
-    setUpGame();
+    showMessage(GameTexts::kWon, GameTexts::kGameTitle,
+                [this] { drawWord([this] { setUpGame(); }); });
 }
 
 // --- commands ----------------------------------------------------------------
@@ -305,23 +329,24 @@ void Game::giveHint()
         return;
     const int p = randomIndex(m_random.next(), length);
     showMessage(GameTexts::hint(characters[static_cast<std::size_t>(p)].toString()),
-                GameTexts::kHintTitle);
-    incrementSaturating(m_hintTally);
+                GameTexts::kHintTitle, [this] { incrementSaturating(m_hintTally); });
 }
 
-void Game::newWord()
+void Game::newWord(Then then)
 {
-    drawWord();
-    setUpGame();
-    showMessage(GameTexts::kNewWord, GameTexts::kWindowTitle);
+    drawWord([this, then = std::move(then)] {
+        setUpGame();
+        showMessage(GameTexts::kNewWord, GameTexts::kWindowTitle, then);
+    });
 }
 
 void Game::askToQuit()
 {
-    const MessageBoxResult answer =
-        m_messages.show(GameTexts::kQuitQuestion, kQuitQuestionFlags, GameTexts::kQuitTitle);
-    if (answer == MessageBoxResult::Yes && m_endProgram)
-        m_endProgram();
+    m_messages.open(GameTexts::kQuitQuestion, kQuitQuestionFlags, GameTexts::kQuitTitle,
+                    [this](MessageBoxResult answer) {
+                        if (answer == MessageBoxResult::Yes && m_endProgram)
+                            m_endProgram();
+                    });
 }
 
 // --- list chooser --------------------------------------------------------------
@@ -338,17 +363,20 @@ void Game::chooseList(int index)
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
 
-    // The file is read completely before anything changes, so a file that
+    chooseReadList(
+        name,
+        readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
+}
+
+void Game::chooseReadList(const QString &name, ListFileContent content)
+{
+    // The file was read completely before anything changes, so a file that
     // fails leaves the list, its marks and the running game as they were.
-    ListFileContent content =
-        readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes));
     if (!content.ok() || content.words.empty()) {
         showMessage(chooserFailurePrompt(content, name), GameTexts::kLoadErrorTitle);
         return;
     }
     m_wordList.assign(std::move(content.words));
     m_fileListShown = false;
-    showSkippedLinesMessage(content, name);
-    drawWord();
-    setUpGame();
+    showSkippedLinesMessage(content, name, [this] { drawWord([this] { setUpGame(); }); });
 }

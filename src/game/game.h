@@ -48,25 +48,37 @@ public:
     // Reads the chooser's file names from the working folder, once.
     explicit Game(GameServices services);
 
-    // What the window's events do.
+    // A step that runs once the message boxes before it are closed.
+    using Then = std::function<void()>;
+
+    // What the window's events do. Each follows the design's steps one by
+    // one, and a step after a message box runs once the player has closed
+    // the box: at once where boxes wait for their answer, later where they
+    // cannot (see MessageBoxService::open), so the window shows what each
+    // box is about behind it, on every platform.
     // Start-up, once the window is placed: seeds the random source, loads
-    // the words, draws the first one and sets up the first game.
-    void startUp();
+    // the words, draws the first one and sets up the first game; then
+    // started runs.
+    void startUp(Then started = {});
     // One guess: the board letter at index.
     void guessLetter(int index);
     void askToQuit();
     void toggleFileList();
-    void newWord();
+    void newWord(Then then = {});
     void giveHint();
     // Loads the file list's entry at index as the word list, opening the
     // file by the name the folder holds.
     void chooseList(int index);
+    // The same for a list file read already, from outside the working
+    // folder (in a browser, the one the player opened through its file
+    // picker); name is the name it is told by.
+    void chooseReadList(const QString &name, ListFileContent content);
 
     // The steps no event is bound to.
     // Fills the word list from ZARMEK.TXT, or with the built-in words.
-    void loadWordList();
+    void loadWordList(Then then = {});
     // Draws an unused word, starting the list over when all are used.
-    void drawWord();
+    void drawWord(Then then = {});
     // Refills the board, masks the word, clears the misses, the win and the
     // solution field.
     void setUpGame();
@@ -125,8 +137,11 @@ private:
     // Uncovers every occurrence of a guessed board letter.
     Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
-    void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName);
-    void showMessage(const QString &prompt, const QString &title);
+    void takeUnmarkedWord();
+    void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName,
+                                 Then then);
+    // An information box; then runs once it is closed.
+    void showMessage(const QString &prompt, const QString &title, Then then = {});
     static void incrementSaturating(int &tally);
 
     MessageBoxService &m_messages;

@@ -10,6 +10,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
+#include "platform/widgets/webpage.h"
 #include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/chooserlist.h"
@@ -19,6 +20,7 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/spokennews.h"
+#include "words/listfilereader.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,8 +35,11 @@ namespace {
 class StateFirstMessageBox final : public MessageBoxService
 {
 public:
-    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare)
-        : m_boxes(boxes), m_prepare(std::move(prepare))
+    // prepare: before each box; answeredLater: after the step that an
+    // answer given later, from the event loop, goes on with.
+    StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare,
+                         std::function<void()> answeredLater)
+        : m_boxes(boxes), m_prepare(std::move(prepare)), m_answeredLater(std::move(answeredLater))
     {}
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override
@@ -42,10 +47,27 @@ public:
         m_prepare();
         return m_boxes.show(prompt, flags, title);
     }
+    void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
+              Answer then) override
+    {
+        m_prepare();
+        // An answer that comes while the box opens belongs to the event that
+        // opened it; one that comes later is an event of its own, after
+        // which the window shows what the game holds.
+        auto opening = std::make_shared<bool>(true);
+        m_boxes.open(prompt, flags, title,
+                     [this, opening, then = std::move(then)](MessageBoxResult answer) {
+                         then(answer);
+                         if (!*opening)
+                             m_answeredLater();
+                     });
+        *opening = false;
+    }
 
 private:
     MessageBoxService &m_boxes;
     std::function<void()> m_prepare;
+    std::function<void()> m_answeredLater;
 };
 
 // The drawing as a screen reader tells it: the misses so far out of ten,
@@ -172,8 +194,8 @@ MainWindow::MainWindow(MainWindowServices services)
             [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont());
         messages = m_ownedMessages.get();
     }
-    m_stateFirstMessages =
-        std::make_unique<StateFirstMessageBox>(*messages, [this] { prepareForBox(); });
+    m_stateFirstMessages = std::make_unique<StateFirstMessageBox>(
+        *messages, [this] { prepareForBox(); }, [this] { finishEvent(); });
     RandomSource *random = services.random;
     if (!random) {
         m_ownedRandom = std::make_unique<TimerSeededRandom>();
@@ -286,11 +308,19 @@ ChooserList *MainWindow::ensureChooser()
         m_chooser->setFont(designFont(kChooserFontPoints));
         m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
         m_chooser->addItems(m_game->fileListNames());
+        // In a browser the folder holds only the lists that come with the
+        // game: a last entry opens one from the player's computer.
+        if (webpage::isPage())
+            m_chooser->addItem(QString::fromUtf16(kPlayersListEntry));
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
         connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
             if (isBlocked())
                 return;
+            if (row == m_game->fileListNames().size() && webpage::isPage()) {
+                openPlayersList();
+                return;
+            }
             m_news->choosingList(m_game->fileListNames().value(row));
             handle([this, row] { m_game->chooseList(row); });
         });
@@ -313,7 +343,7 @@ int MainWindow::canvasId(DrawingElement element) const
     return m_elementIds[static_cast<std::size_t>(element)];
 }
 
-void MainWindow::load()
+void MainWindow::load(std::function<void()> loaded)
 {
     // Placed by its outer size: the frame is asked for where a window
     // manager adds it only when the window maps. Where the manager does not
@@ -321,7 +351,14 @@ void MainWindow::load()
     // and its frame is known, before the player can act.
     m_frame->askBeforeFirstShow();
     placeByDesign();
-    handle([this] { m_game->startUp(); });
+    m_whenLoaded = std::move(loaded);
+    handle([this] {
+        m_game->startUp([this] {
+            m_startedUp = true;
+            if (m_loaded && m_whenLoaded)
+                std::exchange(m_whenLoaded, {})();
+        });
+    });
     m_loaded = true;
     connect(m_frame, &WindowFrame::frameLearnt, this, [this] {
         if (m_placedByLearntFrame)
@@ -330,6 +367,14 @@ void MainWindow::load()
         placeByDesign();
     });
     connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
+    // A page is the screen: when the browser window changes its size (a
+    // tablet turned), the window is placed anew by the same rule.
+    if (webpage::isPage())
+        connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
+    // Where the start-up's boxes waited for their answers, it is over now;
+    // elsewhere it goes on once they are answered.
+    if (m_startedUp && m_whenLoaded)
+        std::exchange(m_whenLoaded, {})();
 }
 
 void MainWindow::placeByDesign()
@@ -343,6 +388,11 @@ void MainWindow::handle(const std::function<void()> &handler)
     if (isBlocked())
         return;
     handler();
+    finishEvent();
+}
+
+void MainWindow::finishEvent()
+{
     showGameState();
     announce(m_news->atEventEnd());
 }
@@ -466,15 +516,35 @@ void MainWindow::openInfoWindow()
     m_info->open();
 }
 
+void MainWindow::openPlayersList()
+{
+    webpage::openPlayersFile(
+        QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
+        [this](const QString &name, const std::optional<QByteArray> &bytes) {
+            if (isBlocked())
+                return;
+            ListFileContent content;
+            if (bytes)
+                content = readListText(*bytes);
+            else
+                content.status = ListFileContent::Status::TooLarge;
+            m_news->choosingList(name);
+            handle([this, &name, &content] { m_game->chooseReadList(name, std::move(content)); });
+        });
+}
+
 void MainWindow::endProgram()
 {
     if (m_info)
         m_info->hide();
     hide();
-    if (m_endProgram)
+    if (m_endProgram) {
         m_endProgram();
-    else
+    } else {
+        // A page cannot close itself: it says the game has ended.
+        webpage::tellProgramEnded();
         QCoreApplication::quit();
+    }
 }
 
 void MainWindow::changeEvent(QEvent *event)

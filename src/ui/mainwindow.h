@@ -45,8 +45,11 @@ public:
     ~MainWindow() override;
 
     // The load event: places the window, loads the words and sets up the
-    // first game. Runs once, before the window is first shown.
-    void load();
+    // first game, then runs loaded (which shows the window). Runs once,
+    // before the window is first shown. Where message boxes cannot wait for
+    // their answers (a browser), a box of the start-up is answered after
+    // load has returned, and loaded runs then.
+    void load(std::function<void()> loaded = {});
 
     Game &game() { return *m_game; }
     const Game &game() const { return *m_game; }
@@ -81,6 +84,9 @@ private:
     // open: the box waits for its answer, and no command may start anew
     // under it, whichever way it is reached.
     void handle(const std::function<void()> &handler);
+    // The end of each event: the window shows the state the game holds,
+    // and a screen reader is told what happened.
+    void finishEvent();
     bool isBlocked() const;
     void showGameState();
     // Before a box opens: the window shows the state the box is about, and
@@ -93,6 +99,9 @@ private:
     void fitWordLabels();
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     void openInfoWindow();
+    // In a browser: a list from the player's computer, through the file
+    // picker, read by the same steps as a file of the folder.
+    void openPlayersList();
     void endProgram();
     // Puts the window's outer frame where its formula places it.
     void placeByDesign();
@@ -127,4 +136,6 @@ private:
     // shown, it would reach no screen reader.
     QString m_startUpNews;
     bool m_loaded = false;
+    bool m_startedUp = false;
+    std::function<void()> m_whenLoaded;
 };

@@ -109,6 +109,9 @@ constexpr int kLetterBoardColumns = 15;
 constexpr int kLetterBoardRows = 2;
 // The file list ("Datei1"): the word-list files of the working folder.
 constexpr TwipsRect kChooser{600, 1680, 1695, 2670};
+// In a browser, the file list's last entry: a list from the player's
+// computer.
+constexpr const char16_t *kPlayersListEntry = u"Eigene Liste …";
 
 // --- drawn elements ----------------------------------------------------------
 

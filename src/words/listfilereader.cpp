@@ -175,6 +175,13 @@ private:
 
 #endif
 
+// A count of bytes read into memory, which never exceeds the size limit, as
+// the size type of memory (32 bits wide in a browser).
+qsizetype inMemory(qint64 count)
+{
+    return static_cast<qsizetype>(count);
+}
+
 // Reads with read(buffer, size) to the end of the file, a failure (a
 // negative count) or beyond the size limit. What was read before a failure
 // is read as a list and kept with it.
@@ -188,7 +195,7 @@ ListFileContent readAll(Read read)
     for (;;) {
         const qint64 n = read(bytes.data() + total, bytes.size() - total);
         if (n < 0) {
-            ListFileContent partial = readListText(QByteArrayView(bytes).first(total));
+            ListFileContent partial = readListText(QByteArrayView(bytes).first(inMemory(total)));
             partial.status = ListFileContent::Status::ReadError;
             return partial;
         }
@@ -196,7 +203,7 @@ ListFileContent readAll(Read read)
         if (total > ListFile::maxFileBytes)
             return failure(ListFileContent::Status::TooLarge);
         if (n == 0)
-            return readListText(QByteArrayView(bytes).first(total));
+            return readListText(QByteArrayView(bytes).first(inMemory(total)));
     }
 }
 

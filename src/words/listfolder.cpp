@@ -1,9 +1,9 @@
 #include "words/listfolder.h"
 
-#include <QCollator>
+#include "platform/core/germanorder.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -93,8 +93,7 @@ std::vector<ListFileName> inGermanOrder(std::vector<ListFileName> names)
     // capitals and small letters alike. Names the collation holds equal are
     // ordered by their code units, then their bytes, so the folder's own
     // listing order never shows.
-    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
-    german.setCaseSensitivity(Qt::CaseInsensitive);
+    const GermanOrder german;
     std::sort(names.begin(), names.end(), [&german](const ListFileName &a, const ListFileName &b) {
         const int order = german.compare(a.shown, b.shown);
         if (order != 0)

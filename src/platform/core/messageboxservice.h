@@ -3,6 +3,8 @@
 #include <QFlags>
 #include <QString>
 
+#include <functional>
+
 // Message box styles and results in the classic numbering that the game's
 // texts are written against: the low three bits choose the buttons, the
 // others add an icon or move the default button.
@@ -32,12 +34,26 @@ enum class MessageBoxResult : int {
     No = 7,
 };
 
-// A modal message box: the caller waits until the player has closed it. A
-// carriage return in the prompt breaks the line.
+// A modal message box. A carriage return in the prompt breaks the line.
 class MessageBoxService
 {
 public:
+    using Answer = std::function<void(MessageBoxResult)>;
+
     virtual ~MessageBoxService() = default;
+
+    // Waits until the player has closed the box.
     virtual MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                                   const QString &title) = 0;
+
+    // Opens the box and hands the player's answer to then once the box is
+    // closed: before open returns where a box may wait (the desktop), or
+    // later, from the event loop, where nothing may wait (a browser, whose
+    // page stops while the program does). Nothing else happens in between:
+    // the box blocks the windows behind it.
+    virtual void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
+                      Answer then)
+    {
+        then(show(prompt, flags, title));
+    }
 };

@@ -23,11 +23,19 @@ public:
 
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override;
+#ifdef Q_OS_WASM
+    // In a browser the box does not wait: then runs once it is closed.
+    void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
+              Answer then) override;
+#endif
 
     // Words a screen reader says after the prompt of the next box, for what
     // the player cannot see behind it (the word sought, after a loss); the
     // box itself shows only its prompt.
-    void sayWithNextBox(const QString &words) { m_nextWords = words; }
+    void sayWithNextBox(const QString &words)
+    {
+        m_nextWords = words;
+    }
 
     // The prompt as shown: a carriage return breaks the line; the one that
     // ends every prompt adds no empty line.

@@ -336,6 +336,13 @@ WindowFrame::~WindowFrame()
 
 void WindowFrame::askBeforeFirstShow()
 {
+#ifdef Q_OS_WASM
+    // In a browser the toolkit draws the frame itself, and knows it as soon
+    // as the window exists.
+    m_window.winId();
+    if (const QWindow *native = m_window.windowHandle())
+        m_frame = native->frameMargins();
+#endif
 #if ZARMEK_HAVE_XCB
     if (xcb_connection_t *c = m_onX11 ? connection() : nullptr) {
         const auto id = static_cast<xcb_window_t>(m_window.winId());

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The web build's tests: builds the page with warnings as errors
+# (scripts/build-web.sh) and plays it in headless Chromium, served on the
+# loopback address (tests/web/test_page.py).
+#
+#   scripts/test-web.sh
+#   ZARMEK_WEB_SHOTS=DIR            keeps the tests' screenshots in DIR
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ZARMEK_WEB_WERROR=ON "$root/scripts/build-web.sh"
+# Debian's Python, which has Debian's imaging library.
+cd "$root/tests/web"
+exec /usr/bin/python3 test_page.py "$root/dist/web"

@@ -1,0 +1,41 @@
+#include "support/latermessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+MessageBoxResult LaterMessageBox::show(const QString &prompt, MessageBoxFlags, const QString &)
+{
+    ADD_FAILURE() << "a box that waits for its answer: " << prompt.toStdString();
+    return MessageBoxResult::Ok;
+}
+
+void LaterMessageBox::open(const QString &prompt, MessageBoxFlags flags, const QString &title,
+                           Answer then)
+{
+    if (isOpen())
+        ++openedOverAnother;
+    FakeMessageBox::Shown box{prompt, flags.toInt(), title};
+    shown.push_back(box);
+    m_open.push_back({std::move(box), std::move(then)});
+}
+
+FakeMessageBox::Shown LaterMessageBox::openBox() const
+{
+    if (m_open.empty()) {
+        ADD_FAILURE() << "no box is open";
+        return {};
+    }
+    return m_open.front().box;
+}
+
+void LaterMessageBox::answer(MessageBoxResult answer)
+{
+    if (m_open.empty()) {
+        ADD_FAILURE() << "no box is open to answer";
+        return;
+    }
+    Open box = std::move(m_open.front());
+    m_open.pop_front();
+    box.then(answer);
+}

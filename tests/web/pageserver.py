@@ -1,0 +1,100 @@
+"""A static web host on the loopback address, for the page's tests and
+its benchmark: it serves one folder, and only that, and records every path
+asked for. With compress=True it sends each file gzip-compressed to a
+browser that accepts it, as a static host does."""
+
+import gzip
+import http.server
+import mimetypes
+import os
+import threading
+import urllib.parse
+
+TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript",
+    ".wasm": "application/wasm",
+    ".data": "application/octet-stream",
+    ".ico": "image/x-icon",
+}
+
+
+class PageServer:
+    def __init__(self, folder, compress=False):
+        self.folder = os.path.realpath(folder)
+        self.compress = compress
+        self.requests = []  # (method, path, status)
+        # Compressed before the first request, as a static host keeps them.
+        self._compressed = {}
+        if compress:
+            for path in self.files():
+                full = os.path.join(self.folder, path.lstrip("/"))
+                with open(full, "rb") as f:
+                    self._compressed[full] = gzip.compress(f.read(), compresslevel=9, mtime=0)
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def log_message(self, *args):
+                pass
+
+            def do_GET(self):
+                server._serve(self)
+
+            def do_HEAD(self):
+                server._serve(self, body=False)
+
+        self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
+        self._thread.start()
+
+    @property
+    def url(self):
+        return "http://127.0.0.1:%d/" % self._httpd.server_address[1]
+
+    def files(self):
+        """The folder's files, as the paths the page fetches them by."""
+        return sorted("/" + name for name in os.listdir(self.folder)
+                      if os.path.isfile(os.path.join(self.folder, name)))
+
+    def _file_of(self, path):
+        relative = urllib.parse.unquote(urllib.parse.urlsplit(path).path).lstrip("/")
+        if relative == "":
+            relative = "index.html"
+        full = os.path.realpath(os.path.join(self.folder, relative))
+        if os.path.dirname(full) != self.folder or not os.path.isfile(full):
+            return None
+        return full
+
+    def _serve(self, handler, body=True):
+        full = self._file_of(handler.path)
+        if full is None:
+            self.requests.append((handler.command, handler.path, 404))
+            handler.send_error(404)
+            return
+        self.requests.append((handler.command, handler.path, 200))
+        with open(full, "rb") as f:
+            data = f.read()
+        extension = os.path.splitext(full)[1]
+        kind = TYPES.get(extension) or mimetypes.guess_type(full)[0] or "application/octet-stream"
+        handler.send_response(200)
+        handler.send_header("Content-Type", kind)
+        handler.send_header("Cache-Control", "no-cache")
+        if self.compress and "gzip" in handler.headers.get("Accept-Encoding", ""):
+            data = self._compressed[full]
+            handler.send_header("Content-Encoding", "gzip")
+        handler.send_header("Content-Length", str(len(data)))
+        handler.end_headers()
+        if body:
+            handler.wfile.write(data)
+
+    def close(self):
+        self._httpd.shutdown()
+        self._httpd.server_close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
