@@ -758,6 +758,11 @@ placed-under-* | small-screen-*)
     xprop -id "$info" _NET_WM_WINDOW_TYPE | grep -q UTILITY && fail "the information window is a tool window"
     xprop -id "$info" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
         || fail "the information window does not ask to stay off the taskbar"
+    # It shows no icon: the one it names (so that the manager puts none of
+    # its own there) is wholly transparent.
+    icon="$(xprop -id "$info" -notype 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')"
+    [ -n "$icon" ] && [ -z "$(tr ',' '\n' <<<"$icon" | tail -n +3 | grep -vx 0)" ] \
+        || fail "the information window shows an icon: $(xprop -id "$info" _NET_WM_ICON | head -n 3)"
     if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
         # A click on the main window brings it in front of the information
         # window; the info button brings that back to the front.
