@@ -20,6 +20,9 @@ inline const QString kCharacterSeparator = QStringLiteral(", ");
 inline const QString kDrawing = QStringLiteral("Galgen: %1 von %2 Fehlversuchen");
 inline const QString kFigureFreed = QStringLiteral(", die Figur ist befreit");
 
+// The information window's web address.
+inline const QString kWebAddress = QStringLiteral("Im Internet: %1");
+
 // The file list.
 inline const QString kFileList = QStringLiteral("Wörterlisten");
 
@@ -28,6 +31,10 @@ inline const QString kFileList = QStringLiteral("Wörterlisten");
 // is over, the word that was sought.
 inline const QString kHit = QStringLiteral("%1: Treffer.");
 inline const QString kMiss = QStringLiteral("%1: kein Treffer, %2 von %3 Fehlversuchen.");
+// A letter guessed before, guessed again.
+inline const QString kRepeatedHit = QStringLiteral("%1: schon geraten, Treffer.");
+inline const QString kRepeatedMiss =
+    QStringLiteral("%1: schon geraten, kein Treffer, %2 von %3 Fehlversuchen.");
 inline const QString kWordNow = QStringLiteral("Wort: %1.");
 inline const QString kWordSought = QStringLiteral("Das Wort war: %1.");
 // A game begins.

@@ -1,5 +1,6 @@
 #include "ui/infowindow.h"
 
+#include "game/spokentexts.h"
 #include "platform/core/letterspacing.h"
 #include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/drawncanvas.h"
@@ -29,6 +30,12 @@ InfoWindow::InfoWindow()
     setObjectName(QStringLiteral("RYFLABEL"));
     setWindowTitle(QStringLiteral("Programm-Info"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // No window icon: a window that names none gets one of the manager's
+    // own (openbox's, or the desktop entry's under KWin), so it names an
+    // icon that shows nothing.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
     const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     setFixedSize(client);
     setAutoFillBackground(true);
@@ -45,6 +52,7 @@ InfoWindow::InfoWindow()
     // A frame other than the one asked for (or none asked for at all) is
     // known once the window maps: it goes to its place by the real one.
     connect(m_frame, &WindowFrame::frameLearnt, this, &InfoWindow::placeAndFillTexts);
+    connect(m_frame, &WindowFrame::putBackInPlace, this, &InfoWindow::placeAndFillTexts);
 }
 
 void InfoWindow::buildPanelAndLabels()
@@ -98,6 +106,11 @@ void InfoWindow::nameForScreenReaders()
     m_canvas->setAccessibleText(
         canvasId(Label::ProgramName),
         logo + u' ' + m_canvas->labelText(canvasId(Label::ProgramName)).simplified());
+    // A screen reader reads a dialog's texts of three words or more as it
+    // opens: the address alone is one.
+    m_canvas->setAccessibleText(
+        canvasId(Label::WebAddress),
+        SpokenTexts::kWebAddress.arg(m_canvas->labelText(canvasId(Label::WebAddress))));
     // "O k a y" does what the tick does, which takes the keyboard focus: to
     // a screen reader they are one button, the tick, named by the label.
     const int okay = canvasId(Label::Okay);
@@ -116,6 +129,10 @@ void InfoWindow::open()
     }
     if (isHidden())
         m_frame->keepOffTaskbar();
+    // Minimised, the window has no taskbar entry to bring it back by: the
+    // info button does, as it brings it to the front.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -131,7 +148,8 @@ QPoint InfoWindow::designedPosition() const
 {
     // A screen smaller than the window gives a negative place, which the
     // frame's placing keeps on the screen.
-    return placedOuterTopLeft(infoWindowPosition, screen()->geometry(), m_frame->outerSize());
+    return placedOuterTopLeft(infoWindowPosition, WindowFrame::placementScreen(),
+                              m_frame->outerSize());
 }
 
 void InfoWindow::placeAndFillTexts()

@@ -278,6 +278,12 @@ void LetterBoard::setCurrentLetter(int index)
         setCurrent(index);
 }
 
+void LetterBoard::moveFocusForGuess(int index)
+{
+    if (index >= 0 && index < letterCount())
+        setCurrent(index, Tell::No);
+}
+
 void LetterBoard::chooseLetter(int index)
 {
     if (index >= 0 && index < letterCount())

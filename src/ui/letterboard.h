@@ -30,6 +30,11 @@ public:
     void showItems(const std::vector<BoardItem> &items);
     // Moves the focused letter without marking anything.
     void setCurrentLetter(int index);
+    // Moves the focused letter onto a letter about to be guessed, untold: the
+    // guess's news names the letter, and a screen reader told of the focus
+    // now would read the letter only once the guess has marked it, as one
+    // guessed before.
+    void moveFocusForGuess(int index);
     // What a click on the letter does: it is chosen (letterChosen).
     void chooseLetter(int index);
     // The focused letter's index, or -1.

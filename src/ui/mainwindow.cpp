@@ -366,6 +366,7 @@ void MainWindow::load(std::function<void()> loaded)
         m_placedByLearntFrame = true;
         placeByDesign();
     });
+    connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
     // A page is the screen: when the browser window changes its size (a
     // tablet turned), the window is placed anew by the same rule.
     if (webpage::isPage())
@@ -378,8 +379,8 @@ void MainWindow::load(std::function<void()> loaded)
 
 void MainWindow::placeByDesign()
 {
-    m_frame->placeOuterAt(
-        placedOuterTopLeft(mainWindowPosition, screen()->geometry(), m_frame->outerSize()));
+    m_frame->placeOuterAt(placedOuterTopLeft(mainWindowPosition, WindowFrame::placementScreen(),
+                                             m_frame->outerSize()));
 }
 
 void MainWindow::handle(const std::function<void()> &handler)
@@ -436,7 +437,7 @@ void MainWindow::guessLetter(int index)
 {
     if (isBlocked())
         return;
-    m_board->setCurrentLetter(index);
+    m_board->moveFocusForGuess(index);
     if (index >= 0 && index < static_cast<int>(m_game->board().size()))
         m_news->guessing(m_game->board()[static_cast<std::size_t>(index)].letter);
     handle([this, index] { m_game->guessLetter(index); });

@@ -27,15 +27,27 @@ QString counted(qsizetype count, const QString &one, const QString &many)
 
 } // namespace
 
+void SpokenNews::guessing(QChar letter)
+{
+    m_guess = letter;
+    const int index = Game::boardIndexOf(letter);
+    m_guessedBefore = index >= 0 && index < static_cast<int>(m_game.board().size())
+        && m_game.board()[static_cast<std::size_t>(index)].marked;
+}
+
 QString SpokenNews::sinceLastTold()
 {
     QStringList news;
     const bool sameGame = m_game.gameNumber() == m_toldGame;
     if (!m_guess.isNull() && sameGame) {
+        // A letter guessed again counts again: a miss is one more miss.
         if (m_game.missCount() > m_toldMisses)
-            news << SpokenTexts::kMiss.arg(m_guess).arg(m_game.missCount()).arg(Game::kLossLimit);
+            news << (m_guessedBefore ? SpokenTexts::kRepeatedMiss : SpokenTexts::kMiss)
+                        .arg(m_guess)
+                        .arg(m_game.missCount())
+                        .arg(Game::kLossLimit);
         else
-            news << SpokenTexts::kHit.arg(m_guess);
+            news << (m_guessedBefore ? SpokenTexts::kRepeatedHit : SpokenTexts::kHit).arg(m_guess);
         const bool over = !m_game.solution().isEmpty() || m_game.isWon();
         if (over)
             news << SpokenTexts::kWordSought.arg(m_game.currentWord());

@@ -22,8 +22,9 @@ class SpokenNews
 public:
     explicit SpokenNews(const Game &game) : m_game(game) {}
 
-    // The event at hand is a guess of letter, or the choice of a list.
-    void guessing(QChar letter) { m_guess = letter; }
+    // The event at hand is a guess of letter, or the choice of a list. Told
+    // before the guess, so that a letter guessed before is told as such.
+    void guessing(QChar letter);
     void choosingList(const QString &name) { m_chosenList = name; }
 
     // The news since the last call, or nothing; then it counts as told.
@@ -39,5 +40,6 @@ private:
     bool m_toldFileListShown = false;
     // What the event at hand is.
     QChar m_guess;
+    bool m_guessedBefore = false;
     QString m_chosenList;
 };

@@ -71,7 +71,8 @@ class Orca:
             time.sleep(0.1)
 
     def wait_for_text(self, text, after=None):
-        return self.wait_for(repr(text), lambda u: text in u, after)
+        # A line break of a box's text is heard as a pause, as a blank.
+        return self.wait_for(repr(text), lambda u: text in " ".join(u.split()), after)
 
     def settle(self):
         """Waits until Orca has been quiet for a moment."""
@@ -156,6 +157,20 @@ orca.step()
 key("x")
 orca.wait_for_text("X: kein Treffer, 1 von 10 Fehlversuchen. Wort: Lücke, Lücke, a.")
 
+# A letter is "schon geraten" only once it was guessed before: the board's
+# focus moving onto a letter typed for the first time does not say so. A
+# repeated guess says it in its news, a repeated miss counting once more.
+orca.settle()
+first_guesses = [u for u in orca.since_mark() if "schon geraten" in u]
+if first_guesses:
+    fail(f"a first guess was told as guessed before: {first_guesses!r}")
+orca.step()
+key("x")
+orca.wait_for_text("X: schon geraten, kein Treffer, 2 von 10 Fehlversuchen. Wort: Lücke, Lücke, a.")
+orca.step()
+key("a")
+orca.wait_for_text("A: schon geraten, Treffer. Wort: Lücke, Lücke, a.")
+
 # A letter typed while a button has the focus is a guess told the same way.
 orca.step()
 key("Tab")
@@ -184,25 +199,50 @@ if any("Neues Wort" in u for u in orca.since_mark()):
     fail(f"a new word was told behind the open box: {orca.since_mark()!r}")
 close_box("T i p p")
 
-# Nine more misses lose the game: the word sought is said with the loss box.
+# Eight more misses lose the game: the word sought is said with the loss
+# box; each box that follows is read as it opens.
 orca.step()
-for letter in "bcdefghij":
+for letter in "bcdefghi":
     key(letter)
 wait_for_box("Riviridovov")
 loss = orca.wait_for_text("Du hast verloren!")
-orca.wait_for_text("J: kein Treffer, 10 von 10 Fehlversuchen. Das Wort war: Oma.", after=loss - 1)
+orca.wait_for_text("I: kein Treffer, 10 von 10 Fehlversuchen. Das Wort war: Oma.", after=loss - 1)
+orca.step()
 close_box("Riviridovov")
-close_box("Wörterliste")  # the only word was used: the list starts over
+wait_for_box("Wörterliste")  # the only word was used: the list starts over
+orca.wait_for_text("Es wurden alle Wörter erraten, die Liste beginnt nun von vorn!")
+orca.step()
+close_box("Wörterliste")
+wait_for_box("RYF-Riviridovov")
 orca.wait_for_text("Neues Wort wurde ausgewählt! Neues Wort, 3 Zeichen.")
 orca.step()
 close_box("RYF-Riviridovov")
 
-# Tab onto the board names the focused letter, the last one typed.
+# Neu on a list of one word starts the list over at once: both boxes are
+# read, one after the other.
+orca.wait_for("the Tipp button again", lambda u: u.startswith("Tipp"))
+orca.step()
+key("shift+Tab")
+orca.wait_for("the Neu button", lambda u: u.startswith("Neu"))
+orca.step()
+key("Return")
+wait_for_box("Wörterliste")
+orca.wait_for_text("Es wurden alle Wörter erraten, die Liste beginnt nun von vorn!")
+orca.step()
+close_box("Wörterliste")
+wait_for_box("RYF-Riviridovov")
+orca.wait_for_text("Neues Wort wurde ausgewählt!")
+orca.step()
+close_box("RYF-Riviridovov")
+orca.wait_for("the Neu button again", lambda u: u.startswith("Neu"))
+key("Tab")
 orca.wait_for("the Tipp button again", lambda u: u.startswith("Tipp"))
 orca.step()
 key("Tab")
+
+# Tab onto the board names the focused letter, the last one typed.
 board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
-orca.wait_for("the focused letter J", lambda u: u == "J.", after=board)
+orca.wait_for("the focused letter I", lambda u: u == "I.", after=board)
 
 # Liste tells that the file list is shown; choosing a list tells its name,
 # its number of words and the new word.
@@ -224,6 +264,7 @@ key("Tab", "Tab")
 orca.wait_for("the Info button", lambda u: u.startswith("Info"))
 key("Return")
 orca.wait_for_text("Dieses Programm ist Freeware.")
+orca.wait_for_text("www.ryf.example.org")
 key("Escape")
 orca.settle()
 
@@ -231,6 +272,7 @@ orca.settle()
 orca.read()
 for news in ("A: Treffer. Wort: Lücke, Lücke, a.",
              "X: kein Treffer, 1 von 10 Fehlversuchen. Wort: Lücke, Lücke, a.",
+             "X: schon geraten, kein Treffer, 2 von 10 Fehlversuchen.",
              "M: Treffer. Wort: Lücke, m, a.",
              "Das Wort war: Oma.",
              "Wörterlisten gezeigt, 2 Dateien.",

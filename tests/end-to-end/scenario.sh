@@ -187,7 +187,8 @@ start_wm() {
     openbox) command+=(--sm-disable) ;;
     metacity) command+=(--replace) ;;
     esac
-    HOME="$work/wm-home" DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 \
+    # KWin draws without compositing, as on a machine without 3D drivers.
+    HOME="$work/wm-home" KWIN_COMPOSE=N DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 \
         GSETTINGS_BACKEND=memory "${command[@]}" >"$work/wm.log" 2>&1 &
     helper_pids+=($!)
     # twm speaks no EWMH; it marks the root window with colours of its own.
@@ -558,6 +559,64 @@ xwayland-under-weston)
     visible "RYF-Riviridovov" && fail "the game asked for Wayland ran on the X server"
     kill -0 "$game_pid" || fail "the game on native Wayland ended by itself"
     ;;
+two-monitors-under-mutter)
+    # Two monitors side by side, the second one the primary (made so with
+    # xrandr, as a player does in the display settings): both windows stand
+    # on the primary monitor, placed by its size, whichever one lies at the
+    # top left. GNOME's window manager and compositor, mutter, runs headless
+    # with two virtual monitors of different sizes, the game on its X server.
+    for tool in mutter Xwayland xrandr; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    start_session_bus
+    kill "$xvfb_pid"
+    xvfb_pid=""
+    mkdir -p "$work/wm-home"
+    (unset DISPLAY; HOME="$work/wm-home" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 exec mutter \
+        --wayland --headless --wayland-display=zarmek-mutter \
+        --virtual-monitor 1280x1024 --virtual-monitor 1024x768) >"$work/wm.log" 2>&1 &
+    helper_pids+=($!)
+    x_display=""
+    for _ in $(seq 200); do
+        x_display="$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/wm.log")"
+        auth="$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)"
+        [ -n "$x_display" ] && [ -n "$auth" ] && DISPLAY="$x_display" XAUTHORITY="$auth" \
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    [ -n "$x_display" ] || { cat "$work/wm.log"; fail "mutter did not start with its X server"; }
+    export DISPLAY="$x_display" XAUTHORITY="$auth"
+    read -r second second_width second_height <<<"$(xrandr | awk '/ connected/ {n++}
+        / connected/ && n == 2 {split($3 == "primary" ? $4 : $3, g, "[x+]"); print $1, g[1], g[2]}')"
+    [ "$second_width" = 1024 ] || fail "mutter's second monitor is $second ${second_width}x$second_height"
+    xrandr --output "$second" --primary
+    xrandr --listmonitors | grep -q "\*$second" || fail "the second monitor did not become the primary one"
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    # The place of a window on the primary monitor, at 1280,0, by the rule
+    # ($3 the width's divisor), as the rule rounds it: twips to whole pixels.
+    on_primary_by_rule() {
+        local x y w h
+        for _ in $(seq 40); do
+            read -r x y w h <<<"$(frame_of "$2")"
+            [ "$x" -ge 1280 ] && break
+            sleep 0.05
+        done
+        near "$1's outer left (frame ${w}x$h)" "$x" $((1280 + (1024 - w) / $3))
+        near "$1's outer top (frame ${w}x$h)" "$y" $(((768 - h) / 4))
+    }
+    on_primary_by_rule "the main window" "$win" 10
+    click "$win" 24 96
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    sleep 0.3
+    on_primary_by_rule "the information window" "$info" 2
+    xdotool key Escape
+    gone "Programm-Info" || fail "Escape did not close the information window"
+    click "$win" 24 24
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 desktop-identity)
     # scenario.sh BINARY desktop-identity BUILD_DIR: installed, and started
     # as its desktop entry starts it, the game's windows carry the class the
@@ -665,6 +724,28 @@ placed-under-* | small-screen-*)
     }
     sleep 0.3
     placed_by_rule "the main window" "$win" 10
+    # Maximised through the manager (as a title bar's button or a key asks,
+    # where the manager offers one whatever the window asks for), a window
+    # goes back to its designed size and place at once. twm knows no such
+    # state.
+    maximised_and_back() {
+        local size=""
+        wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
+        sleep 0.5
+        for _ in $(seq 60); do
+            size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+            if [ "$size" = "$3" ] && ! xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED; then
+                return 0
+            fi
+            sleep 0.05
+        done
+        fail "$1 is $size after it was maximised, not $3 ($(xprop -id "$2" _NET_WM_STATE))"
+    }
+    if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
+        command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
+        maximised_and_back "the main window" "$win" 467x366
+        placed_by_rule "the main window, maximised and back" "$win" 10
+    fi
 
     # The information window: an ordinary window without owner, kept off
     # the taskbar.
@@ -677,6 +758,11 @@ placed-under-* | small-screen-*)
     xprop -id "$info" _NET_WM_WINDOW_TYPE | grep -q UTILITY && fail "the information window is a tool window"
     xprop -id "$info" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
         || fail "the information window does not ask to stay off the taskbar"
+    # It shows no icon: the one it names (so that the manager puts none of
+    # its own there) is wholly transparent.
+    icon="$(xprop -id "$info" -notype 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')"
+    [ -n "$icon" ] && [ -z "$(tr ',' '\n' <<<"$icon" | tail -n +3 | grep -vx 0)" ] \
+        || fail "the information window shows an icon: $(xprop -id "$info" _NET_WM_ICON | head -n 3)"
     if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
         # A click on the main window brings it in front of the information
         # window; the info button brings that back to the front.
@@ -686,6 +772,26 @@ placed-under-* | small-screen-*)
         click "$win" 24 96
         comes_in_front "$info" "$win" || fail "the info button did not bring the information window back to the front"
         [ "$(window "Programm-Info")" = "$info" ] || fail "a second information window was made"
+    fi
+    if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
+        maximised_and_back "the information window" "$info" 234x229
+        placed_by_rule "the information window, maximised and back" "$info" 2
+        # Minimised through the manager, where it allows that whatever the
+        # window asks for (icewm does not), it has no taskbar entry to come
+        # back by: the info button brings it back, in front, at its place.
+        xdotool windowminimize "$info"
+        for _ in $(seq 40); do
+            xprop -id "$info" WM_STATE | grep -q Iconic && break
+            sleep 0.05
+        done
+        click "$win" 24 96
+        for _ in $(seq 40); do
+            xwininfo -id "$info" | grep -q IsViewable && break
+            sleep 0.05
+        done
+        xwininfo -id "$info" | grep -q IsViewable || fail "the info button left the minimised information window unmapped"
+        comes_in_front "$info" "$win" || fail "the information window came back behind the main window"
+        placed_by_rule "the information window, minimised and back" "$info" 2
     fi
     # Shown again, it stands where the rule puts it, and takes the keys at
     # once (twm gives the keys to the window under the pointer).

@@ -215,13 +215,15 @@ TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
     InfoWindow *info = w().infoWindow();
     ASSERT_NE(info, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(
-        childNames(accessible(info->canvas()), false),
-        (QStringList{"RYF - Zarmek",
-                     "Dieses Programm ist Freeware. Es darf kostenlos benutzt und "
-                     "unverändert weitergegeben werden. Die Benutzung geschieht auf "
-                     "eigene Gefahr.",
-                     "Programmiert von RYF\nE-Mail: ryf@example.org", "www.ryf.example.org"}));
+    EXPECT_EQ(childNames(accessible(info->canvas()), false),
+              (QStringList{"RYF - Zarmek",
+                           "Dieses Programm ist Freeware. Es darf kostenlos benutzt und "
+                           "unverändert weitergegeben werden. Die Benutzung geschieht auf "
+                           "eigene Gefahr.",
+                           "Programmiert von RYF\nE-Mail: ryf@example.org",
+                           // A screen reader reads a dialog's texts of three words
+                           // or more as it opens.
+                           "Im Internet: www.ryf.example.org"}));
     EXPECT_EQ(accessible(info->tick())->text(QAccessible::Name), QStringLiteral("Okay"));
 }
 

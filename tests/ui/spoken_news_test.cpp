@@ -75,8 +75,10 @@ TEST_F(News, EachGuessTellsHitOrMissAndTheWordAsItNowStands)
     } turns[] = {
         {u'O', "O: Treffer. Wort: O, Lücke, Lücke."},
         {u'X', "X: kein Treffer, 1 von 10 Fehlversuchen. Wort: O, Lücke, Lücke."},
-        {u'O', "O: Treffer. Wort: O, Lücke, Lücke."}, // guessed again: told again
-        {u'Y', "Y: kein Treffer, 2 von 10 Fehlversuchen. Wort: O, Lücke, Lücke."},
+        // Guessed again: told as guessed before, a miss counting once more.
+        {u'O', "O: schon geraten, Treffer. Wort: O, Lücke, Lücke."},
+        {u'X', "X: schon geraten, kein Treffer, 2 von 10 Fehlversuchen. Wort: O, Lücke, Lücke."},
+        {u'Y', "Y: kein Treffer, 3 von 10 Fehlversuchen. Wort: O, Lücke, Lücke."},
         {u'A', "A: Treffer. Wort: O, Lücke, a."},
     };
     for (const auto &t : turns)

@@ -4,11 +4,14 @@
 #include "platform/core/linebreaks.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -101,9 +104,74 @@ MessageBoxResult answerOf(const QMessageBox &box, const std::vector<Choice> &cho
 
 } // namespace
 
+// A key whose press led to a box (a guess, a button, the answer to the box
+// before) is still down as the box would open. A screen reader is told of
+// each key as the toolkit takes it, and told of the key's release while the
+// new box is already up, it takes that box for the window it knew before
+// and leaves it unread (Orca does). So the box waits for the release to be
+// taken, a moment at most; meanwhile no other input is taken, as the box
+// would take none.
+class QtMessageBox::HeldKeys final : public QObject
+{
+public:
+    HeldKeys() { qApp->installEventFilter(this); }
+    ~HeldKeys() override { qApp->removeEventFilter(this); }
+
+    void waitForRelease()
+    {
+        if (m_held.empty())
+            return;
+        constexpr int kLongestWaitMs = 600;
+        QEventLoop wait;
+        m_wait = &wait;
+        QTimer::singleShot(kLongestWaitMs, &wait, &QEventLoop::quit);
+        wait.exec();
+        m_wait = nullptr;
+        m_held.clear();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->isAutoRepeat())
+                return m_wait != nullptr;
+            if (event->type() == QEvent::KeyRelease) {
+                const bool wasHeld = std::erase(m_held, key->key()) > 0;
+                // Taken by everyone as usual, the screen reader included;
+                // the box opens once that is done.
+                if (wasHeld && m_held.empty() && m_wait)
+                    QMetaObject::invokeMethod(m_wait, &QEventLoop::quit, Qt::QueuedConnection);
+                return false;
+            }
+            if (m_wait)
+                return true;
+            if (std::find(m_held.begin(), m_held.end(), key->key()) == m_held.end())
+                m_held.push_back(key->key());
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ShortcutOverride: return m_wait != nullptr;
+        default: return false;
+        }
+    }
+
+private:
+    std::vector<int> m_held;
+    QEventLoop *m_wait = nullptr;
+};
+
 QtMessageBox::QtMessageBox(std::function<QWidget *()> parent, std::optional<QFont> font)
-    : m_parent(std::move(parent)), m_font(std::move(font))
+    : m_parent(std::move(parent)), m_font(std::move(font)), m_heldKeys(std::make_unique<HeldKeys>())
 {}
+
+QtMessageBox::~QtMessageBox() = default;
 
 QString QtMessageBox::displayText(const QString &prompt)
 {
@@ -119,6 +187,7 @@ MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags
     QMessageBox box(m_parent ? m_parent() : nullptr);
     const std::vector<Choice> choices =
         setUpBox(box, displayText(prompt), flags, title, m_font, std::exchange(m_nextWords, {}));
+    m_heldKeys->waitForRelease();
     const RepeatedKeyFilter filter(box);
     box.exec();
     return answerOf(box, choices);

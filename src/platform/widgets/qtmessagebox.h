@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -18,6 +19,7 @@ public:
     // font: the face a box is set in, where it is not the toolkit's.
     explicit QtMessageBox(std::function<QWidget *()> parent,
                           std::optional<QFont> font = std::nullopt);
+    ~QtMessageBox() override;
 
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
                           const QString &title) override;
@@ -40,7 +42,10 @@ public:
     static QString displayText(const QString &prompt);
 
 private:
+    class HeldKeys;
+
     std::function<QWidget *()> m_parent;
     std::optional<QFont> m_font;
     QString m_nextWords;
+    std::unique_ptr<HeldKeys> m_heldKeys;
 };

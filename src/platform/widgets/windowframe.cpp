@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -54,14 +56,23 @@ struct Atoms
     xcb_atom_t extents = XCB_ATOM_NONE;
     xcb_atom_t state = XCB_ATOM_NONE;
     xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t maximisedAcross = XCB_ATOM_NONE;
+    xcb_atom_t maximisedDown = XCB_ATOM_NONE;
+    xcb_atom_t fullScreen = XCB_ATOM_NONE;
 };
 
 const Atoms &atoms(xcb_connection_t *c)
 {
     static const Atoms found = [c] {
-        const char *const names[] = {
-            "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-            "_NET_FRAME_EXTENTS",       "_NET_WM_STATE",  "_NET_WM_STATE_SKIP_TASKBAR"};
+        const char *const names[] = {"_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_SUPPORTED",
+                                     "_NET_REQUEST_FRAME_EXTENTS",
+                                     "_NET_FRAME_EXTENTS",
+                                     "_NET_WM_STATE",
+                                     "_NET_WM_STATE_SKIP_TASKBAR",
+                                     "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                     "_NET_WM_STATE_MAXIMIZED_VERT",
+                                     "_NET_WM_STATE_FULLSCREEN"};
         xcb_intern_atom_cookie_t cookies[std::size(names)];
         for (std::size_t i = 0; i < std::size(names); ++i)
             cookies[i] =
@@ -71,7 +82,8 @@ const Atoms &atoms(xcb_connection_t *c)
             const auto reply = own(xcb_intern_atom_reply(c, cookies[i], nullptr));
             answers[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return Atoms{answers[0], answers[1], answers[2], answers[3], answers[4], answers[5]};
+        return Atoms{answers[0], answers[1], answers[2], answers[3], answers[4],
+                     answers[5], answers[6], answers[7], answers[8]};
     }();
     return found;
 }
@@ -110,6 +122,27 @@ bool managerAnswersRequests(xcb_connection_t *c)
     const auto count = static_cast<std::size_t>(xcb_get_property_value_length(supported.get()))
         / sizeof(xcb_atom_t);
     return std::find(list, list + count, a.requestExtents) != list + count;
+}
+
+// The states the window has (_NET_WM_STATE), as the window manager keeps
+// them once the window is mapped.
+std::vector<xcb_atom_t> statesOf(xcb_connection_t *c, xcb_window_t window)
+{
+    constexpr std::uint32_t kMostStates = 64;
+    std::vector<xcb_atom_t> states;
+    if (const auto reply = windowProperty(c, window, atoms(c).state, XCB_ATOM_ATOM, kMostStates);
+        reply && reply->format == 32) {
+        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        states.assign(list, list + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    return states;
+}
+
+// A state that resizes the window: maximised either way, or full screen.
+bool resizes(xcb_connection_t *c, xcb_atom_t state)
+{
+    const Atoms &a = atoms(c);
+    return state == a.maximisedAcross || state == a.maximisedDown || state == a.fullScreen;
 }
 
 QMargins logical(const QMargins &devicePixels, qreal ratio)
@@ -236,17 +269,93 @@ WindowFrame::WindowFrame(QWidget &window)
 #endif
 }
 
+namespace {
+constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
+}
+
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (watched == &m_window && event->type() == QEvent::WindowStateChange
-        && (m_window.windowState() & kResized)) {
-        // Put back once the toolkit has finished the change.
-        QMetaObject::invokeMethod(
-            this, [this, kResized] { m_window.setWindowState(m_window.windowState() & ~kResized); },
-            Qt::QueuedConnection);
+    if (watched != &m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (m_window.windowState() & kResized) {
+            // Put back once the toolkit has finished the change. Under a
+            // window manager, the put-back lasts until it has answered: it
+            // may size the window as maximised after the state is gone, or
+            // leave it at that size (openbox does either at times).
+            m_puttingBack = true;
+            m_managerPutStateBack = !m_onX11;
+            // One that keeps the state whatever it is asked (awesome 4.3)
+            // has the window mapped anew: managed anew, it takes the state
+            // the window names, none.
+            if (m_onX11) {
+                constexpr int kManagerAnswersWithinMs = 500;
+                QTimer::singleShot(kManagerAnswersWithinMs, this, [this] {
+                    if (m_puttingBack && !m_managerPutStateBack)
+                        mapAgain();
+                });
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_window.setWindowState(m_window.windowState() & ~kResized);
+                    putBack();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_puttingBack)
+            QMetaObject::invokeMethod(this, &WindowFrame::putBack, Qt::QueuedConnection);
+        break;
+    default: break;
     }
     return false;
+}
+
+void WindowFrame::mapAgain()
+{
+    const bool active = m_window.isActiveWindow();
+    m_window.hide();
+    m_managerPutStateBack = true;
+    m_window.setWindowState(m_window.windowState() & ~kResized);
+#if ZARMEK_HAVE_XCB
+    // The window names its states itself while it is not mapped; a manager
+    // that leaves them on a window it no longer manages (awesome does) would
+    // take the maximised state up again from there.
+    if (xcb_connection_t *c = connection()) {
+        const auto id = static_cast<xcb_window_t>(m_window.winId());
+        std::vector<xcb_atom_t> states = statesOf(c, id);
+        std::erase_if(states, [c](xcb_atom_t state) { return resizes(c, state); });
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms(c).state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(states.size()), states.data());
+        xcb_flush(c);
+    }
+#endif
+    m_window.resize(m_window.minimumSize());
+    emit putBackInPlace();
+    if (m_keptOffTaskbar)
+        keepOffTaskbar();
+    m_window.show();
+    if (active) {
+        m_window.raise();
+        m_window.activateWindow();
+    }
+}
+
+void WindowFrame::putBack()
+{
+    if (!m_puttingBack || (m_window.windowState() & kResized))
+        return;
+    // The designed size is the smallest the window takes.
+    const QSize designed = m_window.minimumSize();
+    if (m_window.size() != designed)
+        m_window.resize(designed);
+    else if (m_managerPutStateBack)
+        m_puttingBack = false;
+    emit putBackInPlace();
 }
 
 WindowFrame::~WindowFrame()
@@ -286,9 +395,15 @@ QSize WindowFrame::outerSize() const
     return m_frame ? m_window.size().grownBy(*m_frame) : m_window.frameGeometry().size();
 }
 
+QRect WindowFrame::placementScreen()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect();
+}
+
 void WindowFrame::placeOuterAt(QPoint outerTopLeft)
 {
-    const QRect screen = m_window.screen()->geometry();
+    const QRect screen = placementScreen();
     outerTopLeft.setX(std::max(outerTopLeft.x(), screen.left()));
     outerTopLeft.setY(std::max(outerTopLeft.y(), screen.top()));
     // A window never placed is placed even where it stands already: the
@@ -299,6 +414,7 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
         // The client area inside the frame: the window manager keeps it
         // where it is asked to be (the toolkit gives it static gravity).
         const QPoint client = outerTopLeft + QPoint(m_frame->left(), m_frame->top());
+        m_placedClient = client;
         if (!placed || m_window.geometry().topLeft() != client) {
             // A hidden window's place reaches the native window only where
             // it differs from the native window's own; the native window
@@ -314,6 +430,7 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
 
 void WindowFrame::keepOffTaskbar()
 {
+    m_keptOffTaskbar = true;
 #if ZARMEK_HAVE_XCB
     xcb_connection_t *c = m_onX11 ? connection() : nullptr;
     if (!c)
@@ -323,13 +440,7 @@ void WindowFrame::keepOffTaskbar()
     // set itself.
     const auto id = static_cast<xcb_window_t>(m_window.winId());
     const Atoms &a = atoms(c);
-    constexpr std::uint32_t kMostStates = 64;
-    std::vector<xcb_atom_t> states;
-    if (const auto reply = windowProperty(c, id, a.state, XCB_ATOM_ATOM, kMostStates);
-        reply && reply->format == 32) {
-        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        states.assign(list, list + xcb_get_property_value_length(reply.get()) / 4);
-    }
+    std::vector<xcb_atom_t> states = statesOf(c, id);
     if (std::find(states.begin(), states.end(), a.skipTaskbar) != states.end())
         return;
     states.push_back(a.skipTaskbar);
@@ -363,8 +474,22 @@ bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, 
         break;
     case XCB_PROPERTY_NOTIFY: {
         const auto *changed = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (changed->window == id && m_mapped && changed->atom == atoms(connection()).extents)
+        if (changed->window != id)
+            break;
+        const Atoms &a = atoms(connection());
+        if (m_mapped && changed->atom == a.extents) {
             learnFrame();
+        } else if (changed->atom == a.state && m_puttingBack && !m_managerPutStateBack) {
+            // The manager has taken the state back once the window's states
+            // name none of those; what it moves and sizes after that is its
+            // answer, and the put-back ends only once the size holds then.
+            xcb_connection_t *c = connection();
+            const std::vector<xcb_atom_t> states = statesOf(c, id);
+            m_managerPutStateBack = std::none_of(
+                states.begin(), states.end(), [c](xcb_atom_t state) { return resizes(c, state); });
+            if (m_managerPutStateBack)
+                QMetaObject::invokeMethod(this, &WindowFrame::putBack, Qt::QueuedConnection);
+        }
         break;
     }
     default: break;
@@ -384,11 +509,22 @@ void WindowFrame::learnFrame()
         return;
     const auto id = static_cast<xcb_window_t>(m_window.internalWinId());
     const std::optional<QMargins> extents = extentsOf(c, id);
-    const QMargins learnt =
-        logical(extents ? *extents : frameWindowAround(c, id), m_window.devicePixelRatioF());
+    const QMargins around = extents ? *extents : frameWindowAround(c, id);
+    // A manager may reparent the window into a frame window that it sizes
+    // only afterwards (KWin's is 1x1 at first): a frame smaller than the
+    // window is none yet, and the extents it sets later tell the real one.
+    if (around.left() < 0 || around.top() < 0 || around.right() < 0 || around.bottom() < 0)
+        return;
+    const QMargins learnt = logical(around, m_window.devicePixelRatioF());
     if (m_frame == learnt)
         return;
     m_frame = learnt;
     emit frameLearnt();
+    // A window that stands where it was placed goes there by the frame it
+    // has now: a maximised window's frame differs (openbox drops its
+    // border), and a window mapped anew is framed anew, the frame at times
+    // known only after the window is mapped. One the player has moved stays.
+    if (m_placedClient && m_window.geometry().topLeft() == *m_placedClient)
+        emit putBackInPlace();
 #endif
 }

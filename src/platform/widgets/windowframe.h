@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -33,6 +34,11 @@ public:
     // frame it will put around the window. Creates the native window.
     void askBeforeFirstShow();
 
+    // The screen area a window is placed on: the primary screen's, the one
+    // the player works on (with two monitors, not always the one at the top
+    // left). Empty where the system reports no screen.
+    static QRect placementScreen();
+
     // The window's size with its frame, as far as the frame is known.
     QSize outerSize() const;
 
@@ -54,19 +60,32 @@ signals:
     // The window was mapped and its frame turned out other than the one
     // taken so far; outerSize() gives the new size.
     void frameLearnt();
+    // The window belongs at its designed place again: it was maximised or
+    // made full screen through the window manager and is back at its
+    // designed size, or its frame changed while it stood where it was put.
+    void putBackInPlace();
 
 protected:
-    // The window keeps its designed size: it is never maximised or made
-    // full screen (on Wayland the toolkit draws a title bar of its own whose
-    // buttons would do so, whatever the window asks for).
+    // The window keeps its designed size, its smallest: it is never
+    // maximised or made full screen. A window manager may offer that
+    // whatever the window asks for (openbox and awesome do for a window that
+    // can be resized, and on Wayland the toolkit draws a title bar whose
+    // buttons would do so): the state is put back, and the size with it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void learnFrame();
+    void putBack();
+    void mapAgain();
 
     QWidget &m_window;
     std::optional<QMargins> m_frame;
     bool m_onX11 = false;
     bool m_mapped = false;
+    bool m_puttingBack = false;
+    bool m_managerPutStateBack = false;
+    bool m_keptOffTaskbar = false;
+    // Where the window's client area was last put.
+    std::optional<QPoint> m_placedClient;
 };
