@@ -3,7 +3,8 @@
 # style, builds with warnings as errors, and runs every test: the whole suite in
 # an ordinary build (the end-to-end runs of the real binary under Xvfb
 # included), the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time each.
+# UndefinedBehaviorSanitizer, the web build in headless Chromium, the fuzz
+# targets for a bounded time each, and the Windows build under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
