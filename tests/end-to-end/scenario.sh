@@ -215,6 +215,13 @@ find_pyatspi_python() {
 start_accessibility_bus() {
     local launcher=/usr/libexec/at-spi-bus-launcher
     [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+    # Under the sanitizers, whole stacks for every allocation: the leak
+    # suppression for Qt's accessibility bridge (tests/sanitizers/lsan.supp)
+    # knows its copies of key events by the frame they were made below,
+    # which the quick unwinding does not reach through Qt's own code.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+    fi
     "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
     helper_pids+=($!)
     for _ in $(seq 100); do
