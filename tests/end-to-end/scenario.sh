@@ -72,88 +72,12 @@ fail() {
     exit 1
 }
 
-# The visible window whose title is exactly $1, waiting up to 10 s.
-window() {
-    local id=""
-    for _ in $(seq 200); do
-        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-gone() {
-    for _ in $(seq 100); do visible "$1" || return 0; sleep 0.05; done
-    return 1
-}
-
-# Closes the message box titled $1 with the key $2; $3, when given, is a
-# window of the same title that is not the box (the main window's title is
-# also the new-word message's).
-answer() {
-    local box="" id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$id" != "${3:-}" ] && box="$id"
-        done
-        [ -n "$box" ] && break
-        sleep 0.05
-    done
-    [ -n "$box" ] || fail "no message box titled '$1'"
-    xdotool windowfocus --sync "$box"
-    sleep 0.1
-    xdotool key --clearmodifiers "$2"
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$box" || return 0
-        sleep 0.05
-    done
-    fail "the box '$1' stayed open"
-}
-
-main_window() { window "RYF-Riviridovov" || fail "the main window is not shown"; }
-
-# Clicks at client coordinates of a window.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.15
-}
-
-# The colour (#RRGGBB) at client coordinates of the main window.
-colour_at() {
-    local x y
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- 2>/dev/null \
-        | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
-}
-
-# Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
-letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
-letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }
-declare -A board_index=(
-    [A]=0 [P]=1 [B]=2 [Q]=3 [C]=4 [R]=5 [D]=6 [S]=7 [E]=8 [T]=9 [F]=10 [U]=11
-    [G]=12 [V]=13 [H]=14 [W]=15 [I]=16 [X]=17 [J]=18 [Y]=19 [K]=20 [Z]=21 [L]=22
-    [Ä]=23 [M]=24 [Ö]=25 [N]=26 [Ü]=27 [O]=28 [ß]=29
-)
-click_letter() {
-    local i="${board_index[$2]}"
-    click "$1" "$(letter_x "$i")" "$(letter_y "$i")"
-}
+# shellcheck source=../support/play-window.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/play-window.sh"
 
 start_game() {
     (cd "$work/play" && exec "$binary") >"$work/game.log" 2>&1 &
     game_pid=$!
-}
-
-expect_exit() {
-    for _ in $(seq 100); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid" && { game_pid=""; return 0; }
-            fail "the game ended with an error"
-        fi
-        sleep 0.05
-    done
-    fail "the game did not end"
 }
 
 # A session bus of our own, for this run only.

@@ -50,60 +50,10 @@ keep_screen() {
     return 0
 }
 
-# The visible window whose title is exactly $1, waiting up to 20 s (a cold
-# Wine starts slowly).
-window() {
-    local id=""
-    for _ in $(seq 400); do
-        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-gone() {
-    for _ in $(seq 100); do visible "$1" || return 0; sleep 0.05; done
-    return 1
-}
-
-# Closes the message box titled $1 with the key $2; $3, when given, is a
-# window of the same title that is not the box.
-answer() {
-    local box="" id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$id" != "${3:-}" ] && box="$id"
-        done
-        [ -n "$box" ] && break
-        sleep 0.05
-    done
-    [ -n "$box" ] || fail "no message box titled '$1'"
-    xdotool windowfocus --sync "$box"
-    sleep 0.2
-    xdotool key --clearmodifiers "$2"
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$box" || return 0
-        sleep 0.05
-    done
-    fail "the box '$1' stayed open"
-}
-
-main_window() { window "RYF-Riviridovov" || fail "the main window is not shown"; }
-
-# Clicks at client coordinates of a window.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
-
-# The colour (#RRGGBB) at client coordinates of a window.
-colour_at() {
-    local X Y
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- 2>/dev/null \
-        | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
-}
+# A cold Wine starts, maps and paints more slowly than Linux.
+play_window_tries=400 play_exit_tries=200 play_click_pause=0.3 play_focus_pause=0.2
+# shellcheck source=../support/play-window.sh
+. "$here/../support/play-window.sh"
 
 # The pixel at client coordinates $2,$3 of the window $1 shows the colour
 # $4 within 3 s (Wine paints a moment after it maps or a click lands).
@@ -115,40 +65,10 @@ shows() {
     return 1
 }
 
-# Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
-letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
-letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }
-declare -A board_index=(
-    [A]=0 [P]=1 [B]=2 [Q]=3 [C]=4 [R]=5 [D]=6 [S]=7 [E]=8 [T]=9 [F]=10 [U]=11
-    [G]=12 [V]=13 [H]=14 [W]=15 [I]=16 [X]=17 [J]=18 [Y]=19 [K]=20 [Z]=21 [L]=22
-    [Ä]=23 [M]=24 [Ö]=25 [N]=26 [Ü]=27 [O]=28 [ß]=29
-)
-click_letter() {
-    local i="${board_index[$2]}"
-    click "$1" "$(letter_x "$i")" "$(letter_y "$i")"
-}
-# The buttons of the left strip, at the centres of their 32-pixel pictures.
-click_quit() { click "$1" 24 24; }
-click_info() { click "$1" 24 96; }
-click_new_word() { click "$1" 24 168; }
-click_hint() { click "$1" 24 240; }
-click_lists() { click "$1" 24 312; }
-
 # Starts the Windows program $2 in the folder $1 (a Unix path).
 start_in() {
     (cd "$1" && exec wine "$2") >"$work/game.log" 2>&1 &
     game_pid=$!
-}
-
-expect_exit() {
-    for _ in $(seq 200); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid" && { game_pid=""; return 0; }
-            fail "the game ended with an error"
-        fi
-        sleep 0.05
-    done
-    fail "the game did not end"
 }
 
 # Every file below $1 with its size and time of change.
