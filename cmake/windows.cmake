@@ -1,6 +1,6 @@
 # What the Windows build adds to the game: its icon and its version in
-# the .exe. scripts/build-windows.sh puts the .exe, the lists and the
-# read-me into the zip and the installer.
+# the .exe, and what a player downloads: the player's folder, the zip and
+# the installer (packaging/windows/make-dist.sh, below).
 
 # The icon at the sizes Windows asks for: the four drawn ones and, for
 # Explorer's large views, the largest drawn one blown up pixel for pixel,
