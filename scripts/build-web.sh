@@ -10,10 +10,11 @@
 #
 #   scripts/build-web.sh            the page, in dist/web/
 #   ZARMEK_WEB_WERROR=ON            compiler warnings are errors (the tests)
-#   ZARMEK_JOBS=N                   parallel jobs (default: the cores this may use)
+#   ZARMEK_CACHE, ZARMEK_JOBS       as scripts/cached-build.sh says
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="${ZARMEK_JOBS:-$(nproc)}"
+# shellcheck source=scripts/cached-build.sh
+source "$root/scripts/cached-build.sh"
 build="$root/build/web"
 dist="$root/dist/web"
 
@@ -23,13 +24,7 @@ qt="$("$root/scripts/web-qt.sh")"
 source "$root/scripts/web-env.sh"
 
 echo "build-web: building the game for the web" >&2
-# A build folder made with another Qt keeps that Qt's toolchain: it starts
-# anew.
-if [ "$(cat "$build/.qt-prefix" 2>/dev/null)" != "$qt" ]; then
-    rm -rf "$build"
-fi
-mkdir -p "$build"
-echo "$qt" >"$build/.qt-prefix"
+forget_build_of_other_qt "$build" "$qt"
 "$qt/bin/qt-cmake" -G Ninja -S "$root" -B "$build" \
     -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DZARMEK_BUILD_TESTS=OFF \

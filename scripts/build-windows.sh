@@ -9,11 +9,12 @@
 #   scripts/build-windows.sh            the game, the zip and the installer
 #   scripts/build-windows.sh --tests    the same, and the tests for Wine
 #                                       (run by scripts/test-windows.sh)
-#   ZARMEK_CACHE=DIR                    where Qt is kept (default ~/.cache/riviridovov)
+#   ZARMEK_CACHE, ZARMEK_JOBS           as scripts/cached-build.sh says
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-jobs="${ZARMEK_JOBS:-$(nproc)}"
+# shellcheck source=scripts/cached-build.sh
+source scripts/cached-build.sh
 tests=OFF
 [ "${1:-}" = "--tests" ] && tests=ON
 
@@ -27,11 +28,7 @@ if [ "$tests" = ON ]; then
 fi
 
 build=build/windows
-# A build folder made with another Qt (other options, another compiler)
-# would keep finding that one: it is made anew.
-if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
-    rm -rf "$build"
-fi
+forget_build_of_other_qt "$build" "$qt"
 echo "== Windows: the game"
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

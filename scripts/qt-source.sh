@@ -11,10 +11,10 @@
 # and fetched only once.
 #
 #   scripts/qt-source.sh            prints the source folder
-#   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)
+#   ZARMEK_CACHE                    as scripts/cached-build.sh says
 set -euo pipefail
-
-cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
+# shellcheck source=scripts/cached-build.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cached-build.sh"
 package=qt6-base
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"

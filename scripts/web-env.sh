@@ -9,9 +9,11 @@
 # Emscripten runs its JavaScript tools in Node, which finds Debian's own
 # JavaScript modules (acorn) only when told where they are.
 #
-# Sets EMSDK and NODE_PATH; the folder goes under the cache.
+# Sets EMSDK and NODE_PATH; the folder goes under the cache folder
+# (scripts/cached-build.sh, whose variables it sets too).
 
-web_cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
+# shellcheck source=scripts/cached-build.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cached-build.sh"
 web_emroot=/usr/share/emscripten
 
 if [ ! -f "$web_emroot/emcc.py" ]; then
@@ -20,7 +22,7 @@ if [ ! -f "$web_emroot/emcc.py" ]; then
 fi
 
 # Keyed by the compiler's version: the links name the package's files.
-EMSDK="$web_cache/emsdk-$(cat "$web_emroot/emscripten-version.txt" | tr -dc '0-9.')"
+EMSDK="$cache/emsdk-$(cat "$web_emroot/emscripten-version.txt" | tr -dc '0-9.')"
 if [ ! -f "$EMSDK/.emscripten" ]; then
     web_links="$EMSDK.new-$$"
     rm -rf "$web_links"
@@ -34,7 +36,7 @@ if [ ! -f "$EMSDK/.emscripten" ]; then
         ln -sf "$web_emroot/wrapper" "$web_links/upstream/emscripten/$web_tool"
     done
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$web_links/.emscripten"
-    mkdir -p "$web_cache"
+    mkdir -p "$cache"
     rm -rf "$EMSDK"
     mv "$web_links" "$EMSDK"
     unset web_links web_entry web_tool

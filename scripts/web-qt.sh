@@ -17,12 +17,11 @@
 # would cost a tenth of the page's download.
 #
 #   scripts/web-qt.sh               prints the prefix, building it if needed
-#   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)
-#   ZARMEK_JOBS=N                   parallel jobs (default: the cores this may use)
+#   ZARMEK_CACHE, ZARMEK_JOBS       as scripts/cached-build.sh says
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
-jobs="${ZARMEK_JOBS:-$(nproc)}"
+# shellcheck source=scripts/cached-build.sh
+source "$root/scripts/cached-build.sh"
 patch_file="$root/packaging/web/qt-wasm-fonts.patch"
 fonts=(/usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold,BoldItalic}.ttf)
 # shellcheck source=scripts/web-env.sh
@@ -70,46 +69,23 @@ key="$( {
     sha256sum "${fonts[@]}" | cut -d' ' -f1
     emcc --version | head -n 1
     clang-14 --version | head -n 1
-} | sha256sum | cut -c1-12)"
-prefix="$cache/qt-wasm/$version-$key"
+} | build_key)"
 
-mkdir -p "$cache/qt-wasm"
-exec 8>"$cache/qt-wasm/.lock"
-flock 8
-if [ -f "$prefix/.built" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-build="$cache/qt-wasm/.build-$key"
-rm -rf "$build" "$prefix"
-mkdir -p "$build"
 # Hard links cost no copy; each file that changes is replaced by a file of
 # its own first, so the shared tree keeps its contents.
-cp -al "$source_dir" "$build/qtbase"
-(cd "$build/qtbase" && {
-    patch -p0 --dry-run --silent <"$patch_file" >/dev/null
-    sed -n 's/^+++ //p' "$patch_file" | while read -r changed; do
-        cp --remove-destination "$source_dir/$changed" "$changed"
-    done
-    patch -p0 --silent <"$patch_file"
-    cp "${fonts[@]}" src/3rdparty/wasm/
-})
-
-echo "web-qt: configuring Qt $version for WebAssembly" >&2
-mkdir -p "$build/out"
-(cd "$build/out" && "$build/qtbase/configure" -prefix "$prefix" "${options[@]}" -- \
-    -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) \
-    >"$build/configure.log" 2>&1 || {
-    tail -n 40 "$build/configure.log" >&2
-    exit 1
+prepare_build() {
+    cp -al "$source_dir" "$build/qtbase"
+    (cd "$build/qtbase" && {
+        patch -p0 --dry-run --silent <"$patch_file" >/dev/null
+        sed -n 's/^+++ //p' "$patch_file" | while read -r changed; do
+            cp --remove-destination "$source_dir/$changed" "$changed"
+        done
+        patch -p0 --silent <"$patch_file"
+        cp "${fonts[@]}" src/3rdparty/wasm/
+    })
 }
-echo "web-qt: building Qt with $jobs jobs" >&2
-cmake --build "$build/out" --parallel "$jobs" >"$build/build.log" 2>&1 || {
-    grep -m 10 -A 4 'error:' "$build/build.log" >&2 || tail -n 40 "$build/build.log" >&2
-    exit 1
+configure_build() {
+    "$build/qtbase/configure" -prefix "$prefix" "${options[@]}" -- \
+        -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
-cmake --install "$build/out" >"$build/install.log" 2>&1
-rm -rf "$build"
-touch "$prefix/.built"
-echo "$prefix"
+cached_build web-qt "Qt $version for WebAssembly" qt-wasm "$version-$key" "$key"

@@ -5,11 +5,11 @@
 # toolchain file and the compiler, and built once.
 #
 #   scripts/windows-gtest.sh        prints the prefix, building it if needed
-#   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)
+#   ZARMEK_CACHE, ZARMEK_JOBS       as scripts/cached-build.sh says
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
-jobs="${ZARMEK_JOBS:-$(nproc)}"
+# shellcheck source=scripts/cached-build.sh
+source "$root/scripts/cached-build.sh"
 toolchain="$root/cmake/windows-mingw.cmake"
 source_dir=/usr/src/googletest
 
@@ -18,25 +18,11 @@ key="$( {
     echo "$version"
     cat "$toolchain"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
-} | sha256sum | cut -c1-12)"
-prefix="$cache/gtest-windows/$key"
+} | build_key)"
 
-mkdir -p "$cache/gtest-windows"
-exec 8>"$cache/gtest-windows/.lock"
-flock 8
-if [ -f "$prefix/.built" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-build="$cache/gtest-windows/.build-$key"
-rm -rf "$build" "$prefix"
-echo "windows-gtest: building GoogleTest $version for Windows" >&2
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -Dgtest_disable_pthreads=OFF >"$build.log" 2>&1 || { tail -n 30 "$build.log" >&2; exit 1; }
-cmake --build "$build" --parallel "$jobs" >>"$build.log" 2>&1 || { tail -n 30 "$build.log" >&2; exit 1; }
-cmake --install "$build" >>"$build.log" 2>&1
-rm -rf "$build" "$build.log"
-touch "$prefix/.built"
-echo "$prefix"
+configure_build() {
+    cmake -S "$source_dir" -B . -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -Dgtest_disable_pthreads=OFF
+}
+cached_build windows-gtest "GoogleTest $version for Windows" gtest-windows "$key" "$key"

@@ -9,12 +9,11 @@
 # the host's Qt (qt6-base-dev-tools), which is the same version.
 #
 #   scripts/windows-qt.sh           prints the prefix, building it if needed
-#   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)
-#   ZARMEK_JOBS=N                   parallel jobs (default: the cores this may use)
+#   ZARMEK_CACHE, ZARMEK_JOBS       as scripts/cached-build.sh says
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
-jobs="${ZARMEK_JOBS:-$(nproc)}"
+# shellcheck source=scripts/cached-build.sh
+source "$root/scripts/cached-build.sh"
 toolchain="$root/cmake/windows-mingw.cmake"
 compiler=x86_64-w64-mingw32-g++-posix
 
@@ -72,38 +71,15 @@ key="$( {
     printf '%s\n' "$(basename "$source_dir")" "${options[@]}"
     cat "$toolchain"
     "$compiler" --version | head -n 1
-} | sha256sum | cut -c1-12)"
-prefix="$cache/qt-windows/$version-$key"
+} | build_key)"
 
-mkdir -p "$cache/qt-windows"
-exec 8>"$cache/qt-windows/.lock"
-flock 8
-if [ -f "$prefix/.built" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-build="$cache/qt-windows/.build-$key"
-rm -rf "$build" "$prefix"
-mkdir -p "$build" "$prefix"
 # The toolchain file goes with the prefix: Qt's own toolchain file, which
 # the game's build uses, loads it from there.
-cp "$toolchain" "$prefix/windows-mingw.cmake"
-
-echo "windows-qt: configuring Qt $version for Windows" >&2
-(cd "$build" && "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
-    -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$prefix/windows-mingw.cmake" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$build/configure.log" 2>&1 || {
-    tail -n 40 "$build/configure.log" >&2
-    exit 1
+prepare_build() { cp "$toolchain" "$prefix/windows-mingw.cmake"; }
+configure_build() {
+    "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
+        -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/windows-mingw.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
-echo "windows-qt: building Qt with $jobs jobs" >&2
-cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 || {
-    grep -m 20 -B 2 -A 8 'error' "$build/build.log" >&2 || tail -n 40 "$build/build.log" >&2
-    exit 1
-}
-cmake --install "$build" >"$build/install.log" 2>&1
-rm -rf "$build"
-touch "$prefix/.built"
-echo "$prefix"
+cached_build windows-qt "Qt $version for Windows" qt-windows "$version-$key" "$key"
