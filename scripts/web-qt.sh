@@ -27,38 +27,24 @@ fonts=(/usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold,BoldIta
 # shellcheck source=scripts/web-env.sh
 source "$root/scripts/web-env.sh"
 
+# shellcheck source=scripts/qt-options.sh
+source "$root/scripts/qt-options.sh"
+
 # What the game uses of Qt and nothing else: Core, Gui and Widgets with the
-# web platform, size-optimised, without threads (a page that uses threads
-# needs headers from its web server that a plain static host does not
-# send). Left out: the modules the game has no use for, and the features
-# none of its windows shows (dialogs, views, text formats and styles it
-# never opens; a player's own list comes through the browser's file picker,
+# web platform, without threads (a page that uses threads needs headers
+# from its web server that a plain static host does not send). Left out
+# beside what every platform leaves out: more features none of its windows
+# shows (a player's own list comes through the browser's file picker,
 # which the web platform opens without Qt's file dialog).
 options=(
-    -release -static -optimize-size -no-feature-thread
-    -xplatform wasm-emscripten -qt-host-path /usr
-    -nomake examples -nomake tests
-    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-dbus
-    -no-feature-concurrent -no-feature-xml -no-feature-testlib
-    -no-feature-gif -no-feature-ico -no-feature-jpeg -no-feature-imageformat_bmp
-    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-movie
-    -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
-    -no-feature-textmarkdownwriter -no-feature-cssparser
-    -no-feature-mimetype-database
-    -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-whatsthis
-    -no-feature-statustip -no-feature-tooltip
-    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-progressdialog
-    -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
-    -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
-    -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen
-    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
-    -no-feature-undoview -no-feature-graphicsview -no-feature-graphicseffect
-    -no-feature-columnview -no-feature-datawidgetmapper -no-feature-tablewidget
-    -no-feature-treewidget -no-feature-fontcombobox -no-feature-keysequenceedit
-    -no-feature-commandlinkbutton -no-feature-dockwidget -no-feature-textbrowser
-    -no-feature-syntaxhighlighter -no-feature-sharedmemory
-    -no-feature-systemsemaphore -no-feature-jalalicalendar
-    -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-timezone
+    "${qt_build_options[@]}"
+    -xplatform wasm-emscripten -no-feature-thread
+    "${qt_unused_features[@]}"
+    -no-feature-dbus -no-feature-testlib
+    -no-feature-gif -no-feature-imageformat_bmp -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm -no-feature-cssparser
+    -no-feature-statustip -no-feature-tooltip -no-feature-inputdialog
+    -no-feature-syntaxhighlighter
 )
 
 source_dir="$("$root/scripts/qt-source.sh")"
