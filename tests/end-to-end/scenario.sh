@@ -35,34 +35,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own; Xvfb writes its number once it is ready. A screen
-# smaller than the window for the scenarios that want one.
+support="$(dirname "${BASH_SOURCE[0]}")/../support"
+# shellcheck source=../support/private-display.sh
+. "$support/private-display.sh"
+# A display of our own; a screen smaller than the window for the scenarios
+# that want one.
 screen_size=1024x768
 case "$scenario" in small-screen-*) screen_size=320x240 ;; esac
 read -r screen_width screen_height <<<"${screen_size/x/ }"
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    display="$(head -n1 "$work/displayfd" 2>/dev/null || true)"
-    [ -n "$display" ] && break
-    sleep 0.05
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display"
+start_private_display "$screen_size" "$work" || exit 1
 # Nothing of the machine's desktop set-up reaches the game: a home of its
-# own, no scaling, theme or style chosen outside, one locale.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
-    QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR QT_SCALE_FACTOR_ROUNDING_POLICY \
-    QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_IM_MODULE XMODIFIERS QT_ACCESSIBILITY \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON XDG_CONFIG_DIRS XDG_DATA_DIRS XDG_CURRENT_DESKTOP
+# own, the platform Qt picks for the display, no scaling, theme or style
+# chosen outside, one locale.
+unset QT_QPA_PLATFORM
+# shellcheck disable=SC2046
+unset $(grep -v '^#' "$support/desktop-variables.txt")
 export LC_ALL=C.UTF-8
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
 mkdir "$HOME"
 # No session bus or accessibility bus of the machine: a scenario that wants
 # one starts its own.
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+unset DBUS_SESSION_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -73,7 +67,7 @@ fail() {
 }
 
 # shellcheck source=../support/play-window.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/play-window.sh"
+. "$support/play-window.sh"
 
 start_game() {
     (cd "$work/play" && exec "$binary") >"$work/game.log" 2>&1 &

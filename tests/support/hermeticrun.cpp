@@ -10,14 +10,6 @@
 
 namespace {
 
-// Set from outside, these change how the toolkit lays out and draws.
-constexpr const char *kDesktopSettings[] = {
-    "QT_SCALE_FACTOR",           "QT_SCREEN_SCALE_FACTORS",     "QT_FONT_DPI",
-    "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-    "QT_STYLE_OVERRIDE",         "QT_QPA_PLATFORMTHEME",        "QT_IM_MODULE",
-    "QT_ACCESSIBILITY",          "AT_SPI_BUS_ADDRESS",          "XDG_CONFIG_DIRS",
-};
-
 std::unique_ptr<QTemporaryDir> &home()
 {
     static std::unique_ptr<QTemporaryDir> folder;
@@ -29,8 +21,10 @@ std::unique_ptr<QTemporaryDir> &home()
 void makeTestRunHermetic()
 {
     const QByteArray scale = qgetenv("ZARMEK_TEST_SCALE_FACTOR");
-    for (const char *name : kDesktopSettings)
-        qunsetenv(name);
+    // Set from outside, these change how the toolkit lays out, draws and
+    // talks to the desktop (support/desktop-variables.txt).
+    for (const QByteArray &name : QByteArrayLiteral(ZARMEK_DESKTOP_VARIABLES).split(' '))
+        qunsetenv(name.constData());
     if (!scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", scale);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -7,6 +7,9 @@
 #   wine_session_fonts      gathers the test faces in one folder, ZARMEK_TEST_FONTS
 #   wine_session_end        stops the prefix's Wine server and Xvfb, removes both
 
+# shellcheck source=../support/private-display.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/private-display.sh"
+
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wine_session_dir=""
@@ -29,18 +32,8 @@ wine_session_prefix() {
 
 wine_session_display() {
     wine_session_folder
-    local size="${1:-1280x1024}" display=""
-    exec {wine_session_fd}<>"$wine_session_dir/displayfd"
-    Xvfb -displayfd "$wine_session_fd" -screen 0 "${size}x24" -nolisten tcp -noreset \
-        >"$wine_session_dir/xvfb.log" 2>&1 &
-    wine_session_xvfb=$!
-    for _ in $(seq 200); do
-        display="$(head -n1 "$wine_session_dir/displayfd" 2>/dev/null || true)"
-        [ -n "$display" ] && break
-        sleep 0.05
-    done
-    [ -n "$display" ] || { cat "$wine_session_dir/xvfb.log" >&2; return 1; }
-    export DISPLAY=":$display"
+    start_private_display "${1:-1280x1024}" "$wine_session_dir" || return 1
+    wine_session_xvfb=$xvfb_pid
 }
 
 wine_session_fonts() {
