@@ -257,7 +257,7 @@ startup-win-quit)
     answer "Riviridovov" Return
     [ "$(colour_at "$win" 160 220)" = "#C0FFFF" ] || fail "the next game did not start empty"
 
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -266,13 +266,13 @@ quit-answered-no)
     start_game
     win="$(main_window)"
     click_letter "$win" X
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" Return   # Nein is preselected
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" Escape
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended although the answer was no"
     [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the game in progress was lost"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -280,7 +280,7 @@ info-window-during-play)
     printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
     start_game
     win="$(main_window)"
-    click "$win" 24 96
+    click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     eval "$(xdotool getwindowgeometry --shell "$info")"
     [ "$X,$Y" = "395,135" ] || fail "the information window stands at $X,$Y instead of 395,135"
@@ -289,14 +289,14 @@ info-window-during-play)
     [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the miss was not shown"
     visible "Programm-Info" || fail "the information window closed by itself"
     # The tick closes it; the info button brings back the same window.
-    click "$info" 185 180
+    click_tick "$info"
     gone "Programm-Info" || fail "the tick did not close the information window"
-    click "$win" 24 96
+    click_info "$win"
     again="$(window "Programm-Info")" || fail "the information window did not open again"
     [ "$again" = "$info" ] || fail "a second information window was made"
-    click "$info" 60 180     # "O k a y"
+    click_okay "$info"
     gone "Programm-Info" || fail "'O k a y' did not close the information window"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -304,7 +304,7 @@ starts-and-quits)
     printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
     start_game
     win="$(main_window)"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -350,18 +350,18 @@ writes-nothing | writes-nothing-with-bus | writes-nothing-without-runtime-folder
             if visible "Wörterliste"; then answer "Wörterliste" Return; fi
         fi
     done
-    click "$win" 24 240          # Tipp
+    click_hint "$win"
     answer "T i p p" Return
-    click "$win" 24 168          # Neu
+    click_new_word "$win"
     sleep 0.3
     if visible "Wörterliste"; then answer "Wörterliste" Return; fi
     answer "RYF-Riviridovov" Return "$win"
-    click "$win" 24 96           # Info
+    click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
-    click "$info" 185 180
-    click "$win" 24 312          # Liste, then the first file
+    click_tick "$info"
+    click_lists "$win"          # then the first file
     click "$win" 60 122
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     sleep 0.3
@@ -399,22 +399,22 @@ openbox-desktop)
     sleep 0.5
     [ "$(frame_of "$win")" = "$x $y $w $h" ] || fail "the main window moved after it appeared"
 
-    click "$win" 24 96           # Info
+    click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     read -r x y w h <<<"$(frame_of "$info")"
     near "the information window's left" "$x" $(((1024 - w) / 2))
     near "the information window's top" "$y" $(((768 - h) / 4))
     sleep 0.5
     [ "$(frame_of "$info")" = "$x $y $w $h" ] || fail "the information window moved"
-    click "$info" 185 180
+    click_tick "$info"
     gone "Programm-Info" || fail "the tick did not close the information window"
 
-    click "$win" 24 240          # Tipp
+    click_hint "$win"
     box="$(window "T i p p")" || fail "no hint"
     in_front_with_focus "$box" "$win"
     xdotool key Return
     gone "T i p p" || fail "Return did not close the hint"
-    click "$win" 24 24           # Ende
+    click_quit "$win"
     box="$(window "Programmende")" || fail "no quit question"
     in_front_with_focus "$box" "$win"
     xdotool key Escape
@@ -532,13 +532,13 @@ two-monitors-under-mutter)
         near "$1's outer top (frame ${w}x$h)" "$y" $(((768 - h) / 4))
     }
     on_primary_by_rule "the main window" "$win" 10
-    click "$win" 24 96
+    click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     sleep 0.3
     on_primary_by_rule "the information window" "$info" 2
     xdotool key Escape
     gone "Programm-Info" || fail "Escape did not close the information window"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -559,15 +559,15 @@ desktop-identity)
     (cd "$work/root$(key Path)" && exec "$work/root$(key Exec)") >"$work/game.log" 2>&1 &
     game_pid=$!
     win="$(main_window)"
-    click "$win" 24 96
+    click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     for w in "$win" "$info"; do
         class="$(xprop -id "$w" WM_CLASS | sed -n 's/.* = "\(.*\)", "\(.*\)"$/\2/p')"
         [ "$class" = "$(key StartupWMClass)" ] \
             || fail "a window's class is '$class', the entry names '$(key StartupWMClass)'"
     done
-    click "$info" 185 180
-    click "$win" 24 24
+    click_tick "$info"
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -612,7 +612,7 @@ EOF
         sleep 0.05
     done
     [ -n "$connected" ] || fail "the game did not connect to the login's bus"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     left="$(left_running)"
@@ -674,7 +674,7 @@ placed-under-* | small-screen-*)
 
     # The information window: an ordinary window without owner, kept off
     # the taskbar.
-    click "$win" 24 96
+    click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     sleep 0.3
     placed_by_rule "the information window" "$info" 2
@@ -694,7 +694,7 @@ placed-under-* | small-screen-*)
         comes_in_front "$info" "$win" || fail "the information window did not open in front"
         click "$win" 200 350
         comes_in_front "$win" "$info" || fail "a click on the main window left it behind the information window"
-        click "$win" 24 96
+        click_info "$win"
         comes_in_front "$info" "$win" || fail "the info button did not bring the information window back to the front"
         [ "$(window "Programm-Info")" = "$info" ] || fail "a second information window was made"
     fi
@@ -709,7 +709,7 @@ placed-under-* | small-screen-*)
             xprop -id "$info" WM_STATE | grep -q Iconic && break
             sleep 0.05
         done
-        click "$win" 24 96
+        click_info "$win"
         for _ in $(seq 40); do
             xwininfo -id "$info" | grep -q IsViewable && break
             sleep 0.05
@@ -720,19 +720,19 @@ placed-under-* | small-screen-*)
     fi
     # Shown again, it stands where the rule puts it, and takes the keys at
     # once (twm gives the keys to the window under the pointer).
-    click "$info" 185 180
+    click_tick "$info"
     gone "Programm-Info" || fail "the tick did not close the information window"
-    click "$win" 24 96
+    click_info "$win"
     window "Programm-Info" >/dev/null || fail "the information window did not open again"
     sleep 0.3
     placed_by_rule "the information window shown again" "$info" 2
     if [ "$wm" = twm ]; then
-        click "$info" 185 180
+        click_tick "$info"
     else
         xdotool key Escape
     fi
     gone "Programm-Info" || fail "the information window did not close"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -748,7 +748,7 @@ screen-reader)
     win="$(main_window)"
     "$python" "$(dirname "${BASH_SOURCE[0]}")/screenreader.py" "$win" \
         || fail "a screen reader did not hear the game as designed"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -819,7 +819,7 @@ CONF
     for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.05; done
     kill -KILL "$orca_pid" 2>/dev/null || true
     sleep 0.5
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -846,7 +846,7 @@ opens-into-folder)
 
     # The file list's entries, as bands of white text on its teal, inside
     # its frame (113 by 178 pixels at 40,112).
-    click "$win" 24 312
+    click_lists "$win"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     centres="$(import -window root -crop "109x174+$((X + 42))+$((Y + 114))" -depth 8 txt:- 2>/dev/null \
         | awk -F'[,: ]+' '/^[0-9]/ && $0 !~ /#008080/ { text[$2] = 1 }
@@ -859,14 +859,14 @@ opens-into-folder)
     # (a list that cannot be loaded is reported and keeps the list shown).
     first_entry=yes
     for y in $centres; do
-        [ -n "$first_entry" ] || click "$win" 24 312
+        [ -n "$first_entry" ] || click_lists "$win"
         first_entry=""
         click "$win" 60 "$y"
         sleep 0.3
         [ -z "$(others)" ] || fail "choosing the entry at $y showed '$(others)'"
         [ "$(colour_at "$win" 60 "$y")" != "#008080" ] || fail "the entry at $y did not load"
     done
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;
@@ -882,15 +882,15 @@ sparse-list-file)
     read_bytes="$(awk '/^rchar:/ { print $2 }' "/proc/$game_pid/io")"
     [ "$read_bytes" -lt $((64 * 1024 * 1024)) ] || fail "the game read $read_bytes bytes at start-up"
     # Chosen from the file list, it is refused at once too, and the game goes on.
-    click "$win" 24 312          # Liste
+    click_lists "$win"
     click "$win" 60 122          # its only file, ZARMEK.TXT
     answer "Ladefehler" Return
-    click "$win" 24 312          # Liste again: the file list stayed open and goes
+    click_lists "$win"          # again: the file list stayed open and goes
     click_letter "$win" X
     [ "$(colour_at "$win" 72 200)" = "#C04000" ] || fail "the game did not go on after the refusal"
     read_bytes="$(awk '/^rchar:/ { print $2 }' "/proc/$game_pid/io")"
     [ "$read_bytes" -lt $((64 * 1024 * 1024)) ] || fail "the game read $read_bytes bytes in all"
-    click "$win" 24 24
+    click_quit "$win"
     answer "Programmende" alt+j
     expect_exit
     ;;

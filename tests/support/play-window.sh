@@ -87,6 +87,9 @@ click_info() { click "$1" 24 96; }
 click_new_word() { click "$1" 24 168; }
 click_hint() { click "$1" 24 240; }
 click_lists() { click "$1" 24 312; }
+# The information window's tick picture and its "O k a y" button.
+click_tick() { click "$1" 185 180; }
+click_okay() { click "$1" 60 180; }
 
 # The game ends, and without an error.
 expect_exit() {

@@ -129,7 +129,7 @@ plays)
     click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     keep_screen info
-    click "$info" 185 180
+    click_tick "$info"
     gone "Programm-Info" || fail "the tick did not close the information window"
 
     # The file list offers ÄPFEL.TXT before ZARMEK.TXT; choosing it loads
