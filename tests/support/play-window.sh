@@ -69,16 +69,19 @@ colour_at() {
         | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
 }
 
-# Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
+# The board's cells counted down each column of two, then on to the next
+# (A, P, B, Q ...), which is not the reading order (A-O, then P-ß) the game
+# holds its letters in: cell i (0-29) stands in column i / 2 of 26 pixels
+# and row i % 2 of 23, inside a 1-pixel frame.
 letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
 letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }
-declare -A board_index=(
+declare -A cell_down_the_columns=(
     [A]=0 [P]=1 [B]=2 [Q]=3 [C]=4 [R]=5 [D]=6 [S]=7 [E]=8 [T]=9 [F]=10 [U]=11
     [G]=12 [V]=13 [H]=14 [W]=15 [I]=16 [X]=17 [J]=18 [Y]=19 [K]=20 [Z]=21 [L]=22
     [Ä]=23 [M]=24 [Ö]=25 [N]=26 [Ü]=27 [O]=28 [ß]=29
 )
 click_letter() {
-    local i="${board_index[$2]}"
+    local i="${cell_down_the_columns[$2]}"
     click "$1" "$(letter_x "$i")" "$(letter_y "$i")"
 }
 # The buttons of the left strip, at the centres of their 32-pixel pictures.
