@@ -234,6 +234,46 @@ in_front_with_focus() {
     [ "$box_at" -gt "$window_at" ] || fail "the box $1 stands behind the window $2"
 }
 
+# The window $2 (described as $1) stands where the placement rule puts it
+# by its outer frame, its corner kept on the screen ($3 is the free width's
+# divisor: 10 for the main window, 2 for the information window), within
+# 5 s, and stays there.
+placed_by_rule() {
+    local what="$1" x="" y w h want_x want_y d_x d_y
+    for _ in $(seq 100); do
+        read -r x y w h <<<"$(frame_of "$2")"
+        want_x=$(((screen_width - w) / $3))
+        want_y=$(((screen_height - h) / 4))
+        [ "$want_x" -lt 0 ] && want_x=0
+        [ "$want_y" -lt 0 ] && want_y=0
+        d_x=$((x - want_x)) d_y=$((y - want_y))
+        [ "${d_x#-}" -le 1 ] && [ "${d_y#-}" -le 1 ] && break
+        sleep 0.05
+    done
+    near "$what's outer left (frame ${w}x$h)" "$x" "$want_x"
+    near "$what's outer top (frame ${w}x$h)" "$y" "$want_y"
+    sleep 0.5
+    [ "$(frame_of "$2")" = "$x $y $w $h" ] || fail "$what moved after it settled"
+}
+
+# Maximised through the manager (as a title bar's button or a key asks,
+# where the manager offers one whatever the window asks for), the window $2
+# (described as $1) goes back to its designed size $3 and names no
+# maximised state.
+maximised_and_back() {
+    local size=""
+    wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
+    sleep 0.5
+    for _ in $(seq 60); do
+        size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+        if [ "$size" = "$3" ] && ! xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "$1 is $size after it was maximised, not $3 ($(xprop -id "$2" _NET_WM_STATE))"
+}
+
 mkdir "$work/play"
 case "$scenario" in
 startup-win-quit)
@@ -618,6 +658,25 @@ EOF
     left="$(left_running)"
     [ -z "$left" ] || fail "the game left processes running: $left"
     ;;
+maximise-requests-under-openbox)
+    # Every maximise request is undone: the window goes back to its
+    # designed size and place each time, and stays there. openbox answers a
+    # request and the game's undoing of it in either order, so one request
+    # alone shows a wrong answer only now and then.
+    command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
+    start_wm openbox
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    placed_by_rule "the main window" "$win" 10
+    for request in $(seq 25); do
+        maximised_and_back "the main window after request $request" "$win" 467x366
+    done
+    placed_by_rule "the main window, maximised and back 25 times" "$win" 10
+    click_quit "$win"
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
 placed-under-* | small-screen-*)
     # Under a real window manager of each kind, each window's outer frame
     # stands where the placement rule puts it by the outer size: the main
@@ -633,39 +692,8 @@ placed-under-* | small-screen-*)
     printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
     start_game
     win="$(main_window)"
-    # The place of a window in the rule ($1 left, $2 top), its corner kept on
-    # the screen: $3 is the width's divisor.
-    placed_by_rule() {
-        local what="$1" x y w h want_x want_y
-        read -r x y w h <<<"$(frame_of "$2")"
-        want_x=$(((screen_width - w) / $3))
-        want_y=$(((screen_height - h) / 4))
-        [ "$want_x" -lt 0 ] && want_x=0
-        [ "$want_y" -lt 0 ] && want_y=0
-        near "$what's outer left (frame ${w}x$h)" "$x" "$want_x"
-        near "$what's outer top (frame ${w}x$h)" "$y" "$want_y"
-        sleep 0.5
-        [ "$(frame_of "$2")" = "$x $y $w $h" ] || fail "$what moved after it settled"
-    }
     sleep 0.3
     placed_by_rule "the main window" "$win" 10
-    # Maximised through the manager (as a title bar's button or a key asks,
-    # where the manager offers one whatever the window asks for), a window
-    # goes back to its designed size and place at once. twm knows no such
-    # state.
-    maximised_and_back() {
-        local size=""
-        wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
-        sleep 0.5
-        for _ in $(seq 60); do
-            size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
-            if [ "$size" = "$3" ] && ! xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED; then
-                return 0
-            fi
-            sleep 0.05
-        done
-        fail "$1 is $size after it was maximised, not $3 ($(xprop -id "$2" _NET_WM_STATE))"
-    }
     if [ "$wm" != twm ] && [ "$scenario" = "placed-under-$wm" ]; then
         command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
         maximised_and_back "the main window" "$win" 467x366

@@ -140,10 +140,22 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
         const QPoint client = outerTopLeft + QPoint(m_frame->left(), m_frame->top());
         m_placedClient = client;
         if (!placed || m_window.geometry().topLeft() != client) {
+            QWindow *native = m_window.windowHandle();
+            if (native && !m_window.isHidden()) {
+                // A shown window's native window is told its place with the
+                // size the window has, or, while a put-back lasts, its
+                // designed size: the widget's own move passes on the native
+                // window's size, which may be the maximised one the manager
+                // gave it a moment ago, and asked for again, that size comes
+                // back after the put-back is over, and stays.
+                native->setGeometry(
+                    QRect(client, m_puttingBack ? m_window.minimumSize() : m_window.size()));
+                return;
+            }
             // A hidden window's place reaches the native window only where
             // it differs from the native window's own; the native window
             // is told directly, so that a place of 0,0 is given too.
-            if (QWindow *native = m_window.windowHandle(); native && m_window.isHidden())
+            if (native)
                 native->setPosition(client);
             m_window.setGeometry(QRect(client, m_window.size()));
         }
