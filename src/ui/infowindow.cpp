@@ -53,6 +53,8 @@ InfoWindow::InfoWindow()
     // known once the window maps: it goes to its place by the real one.
     connect(m_frame, &WindowFrame::frameLearnt, this, &InfoWindow::placeAndFillTexts);
     connect(m_frame, &WindowFrame::putBackInPlace, this, &InfoWindow::placeAndFillTexts);
+    // Uncovered, it is shown again without a paint, and placed all the same.
+    connect(m_frame, &WindowFrame::exposed, this, &InfoWindow::placeAndFillTexts);
 }
 
 void InfoWindow::buildPanelAndLabels()
@@ -154,8 +156,9 @@ QPoint InfoWindow::designedPosition() const
 
 void InfoWindow::placeAndFillTexts()
 {
-    // Runs on every paint. Moving to where the window already stands and
-    // setting the texts the labels already show cause no further paint.
+    // Runs on every paint, and whenever the window is uncovered. Moving to
+    // where the window already stands and setting the texts the labels
+    // already show cause no further paint.
     m_frame->placeOuterAt(designedPosition());
     m_canvas->setLabelText(canvasId(Label::Terms), QString::fromUtf16(kTermsText));
     m_canvas->setLabelText(canvasId(Label::Credit), QString::fromUtf16(kCreditText));

@@ -25,7 +25,8 @@ public:
 
     // Hides the window: the tick, "O k a y", Escape and the close box.
     void dismiss();
-    // Runs on every paint: places the window and fills its two texts.
+    // Runs on every paint and whenever the window is uncovered: places the
+    // window and fills its two texts.
     void placeAndFillTexts();
 
     DrawnCanvas *canvas() const { return m_canvas; }

@@ -95,12 +95,12 @@ left_running() {
 
 # A real window manager of the kind $1, which frames a window only when it
 # maps it; in a home of its own, and without a session bus, so that it
-# starts no helpers of its own.
+# starts no helpers of its own. Any further arguments go to the manager.
 start_wm() {
     local wm="$1"
     command -v "$wm" >/dev/null || { echo "SKIP: $wm is not installed"; exit 77; }
     mkdir -p "$work/wm-home"
-    local -a command=("$wm")
+    local -a command=("$@")
     case "$wm" in
     openbox) command+=(--sm-disable) ;;
     metacity) command+=(--replace) ;;
@@ -446,6 +446,21 @@ openbox-desktop)
     near "the information window's top" "$y" $(((768 - h) / 4))
     sleep 0.5
     [ "$(frame_of "$info")" = "$x $y $w $h" ] || fail "the information window moved"
+    # Moved away by the player, then covered by the main window and
+    # uncovered with the keyboard focus where it was, it is shown again
+    # from the toolkit's stored image, nothing of it painted anew: it goes
+    # back to its place all the same.
+    placed="$x $y $w $h"
+    xdotool windowmove "$info" 120 160
+    for _ in $(seq 40); do [ "$(frame_of "$info")" != "$placed" ] && break; sleep 0.05; done
+    [ "$(frame_of "$info")" != "$placed" ] || fail "the information window could not be moved away"
+    focus="$(xdotool getwindowfocus)"
+    xdotool windowraise "$win"
+    comes_in_front "$win" "$info" || fail "the main window did not come in front of the information window"
+    xdotool windowraise "$info"
+    comes_in_front "$info" "$win" || fail "the information window was not uncovered"
+    [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "the keyboard focus moved as the windows were raised"
+    placed_by_rule "the information window, moved away, covered and uncovered" "$info" 2
     click_tick "$info"
     gone "Programm-Info" || fail "the tick did not close the information window"
 
@@ -663,8 +678,13 @@ maximise-requests-under-openbox)
     # designed size and place each time, and stays there. openbox answers a
     # request and the game's undoing of it in either order, so one request
     # alone shows a wrong answer only now and then.
+    # Once the put-back is over, a frame that changes (another theme) moves
+    # the window to the rule's place by the new frame; and the window is
+    # the player's again: moved, it stays where moved.
     command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
-    start_wm openbox
+    cp /etc/xdg/openbox/rc.xml "$work/openbox.xml"
+    grep -q '<name>Clearlooks</name>' "$work/openbox.xml" || fail "openbox's configuration names no Clearlooks theme"
+    start_wm openbox --config-file "$work/openbox.xml"
     printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
     start_game
     win="$(main_window)"
@@ -673,6 +693,23 @@ maximise-requests-under-openbox)
         maximised_and_back "the main window after request $request" "$win" 467x366
     done
     placed_by_rule "the main window, maximised and back 25 times" "$win" 10
+    read -r _ _ w h <<<"$(frame_of "$win")"
+    sed -i 's|<name>Clearlooks</name>|<name>Nightmare</name>|' "$work/openbox.xml"
+    openbox --reconfigure
+    for _ in $(seq 40); do
+        read -r _ _ new_w new_h <<<"$(frame_of "$win")"
+        [ "${new_w}x$new_h" != "${w}x$h" ] && break
+        sleep 0.05
+    done
+    [ "${new_w}x$new_h" != "${w}x$h" ] || fail "another theme left the frame at ${w}x$h"
+    placed_by_rule "the main window in a frame of another theme" "$win" 10
+    read -r x y _ _ <<<"$(frame_of "$win")"
+    xdotool windowmove "$win" 200 150
+    for _ in $(seq 40); do [ "$(frame_of "$win")" != "$x $y $new_w $new_h" ] && break; sleep 0.05; done
+    moved="$(frame_of "$win")"
+    [ "$moved" != "$x $y $new_w $new_h" ] || fail "the main window moved by the player did not move, or went back at once"
+    sleep 1
+    [ "$(frame_of "$win")" = "$moved" ] || fail "the main window moved by the player went back to $(frame_of "$win")"
     click_quit "$win"
     answer "Programmende" alt+j
     expect_exit

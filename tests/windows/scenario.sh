@@ -129,6 +129,33 @@ plays)
     click_info "$win"
     info="$(window "Programm-Info")" || fail "the information window did not open"
     keep_screen info
+    # Its client area of 234 x 229 in Wine's frame is 242 x 256 outside,
+    # centred across at left (1280 - 242) / 2 = 519 with a quarter of the
+    # free height, (1024 - 256) / 4 = 192, above it: the client area at
+    # 523, 215. Moved away by the player, then covered by the main window
+    # and uncovered with the keyboard focus where it was, it is shown again
+    # without a paint, and goes back there all the same.
+    info_at() {
+        local X Y WIDTH HEIGHT
+        for _ in $(seq 60); do
+            eval "$(xdotool getwindowgeometry --shell "$info")"
+            [ "$X,$Y" = "$1" ] && return 0
+            sleep 0.05
+        done
+        echo "$X,$Y"
+        return 1
+    }
+    at="$(info_at 523,215)" || fail "the information window's client area is at $at, not 523,215"
+    xdotool windowmove "$info" 150 200
+    info_at 150,200 >/dev/null || fail "the information window could not be moved away"
+    focus="$(xdotool getwindowfocus)"
+    xdotool windowraise "$win"
+    sleep 0.3
+    xdotool windowraise "$info"
+    sleep 0.3
+    [ "$(xdotool getwindowfocus)" = "$focus" ] || fail "the keyboard focus moved as the windows were raised"
+    at="$(info_at 523,215)" \
+        || fail "moved away, covered and uncovered, the information window stays at $at, not 523,215"
     click_tick "$info"
     gone "Programm-Info" || fail "the tick did not close the information window"
 

@@ -31,9 +31,23 @@ constexpr Qt::WindowStates kResized = Qt::WindowMaximized | Qt::WindowFullScreen
 
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    QWindow *native = m_window.windowHandle();
+    if (watched == native && native) {
+        if (event->type() == QEvent::Expose && native->isExposed())
+            emit exposed();
+        return false;
+    }
     if (watched != &m_window)
         return false;
     switch (event->type()) {
+    case QEvent::Show:
+        // The native window exists once the window is shown; its expose
+        // events are watched from then on.
+        if (native && native != m_watchedNative) {
+            native->installEventFilter(this);
+            m_watchedNative = native;
+        }
+        break;
     case QEvent::WindowStateChange:
         if (m_window.windowState() & kResized) {
             // Put back once the toolkit has finished the change. Under a

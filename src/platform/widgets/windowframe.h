@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 // The frame that the window manager puts around a top-level window, and
 // the window's place on the screen by that outer frame.
@@ -64,6 +65,10 @@ signals:
     // made full screen through the window manager and is back at its
     // designed size, or its frame changed while it stood where it was put.
     void putBackInPlace();
+    // The window system showed the window's contents anew: as it is mapped,
+    // and whenever some of it is uncovered. The toolkit shows an uncovered
+    // window from its stored image, without a paint.
+    void exposed();
 
 protected:
     // The window keeps its designed size, its smallest: it is never
@@ -98,6 +103,8 @@ private:
     bool m_puttingBack = false;
     bool m_managerPutStateBack = false;
     bool m_keptOffTaskbar = false;
+    // The native window whose expose events are watched.
+    QWindow *m_watchedNative = nullptr;
     // Where the window's client area was last put.
     std::optional<QPoint> m_placedClient;
 };
