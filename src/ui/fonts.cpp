@@ -50,15 +50,16 @@ QFont messageBoxFont()
 
 void setFontOfDrawnTitleBars()
 {
-    // On Wayland the toolkit draws the windows' title bars itself, in the
-    // application's font: it centres the title by the width it has in that
-    // font, then draws it 14 pixels high, and cuts it where the bar's three
-    // buttons begin. At 16 pixels of the windows' face the information
-    // window's title ("Programm-Info") fits beside the buttons. The
-    // windows, their texts and the message boxes have faces of their own.
+    // On Wayland the toolkit draws the windows' title bars itself: the title
+    // 14 pixels high in the application's face, centred on the whole bar,
+    // and cut where the bar's three buttons begin. In the windows' face the
+    // information window's title ("Programm-Info") runs into them; in its
+    // narrow cut, which comes with it, it fits. The windows, their texts
+    // and the message boxes have faces of their own.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QFont font = designFace();
-    font.setPixelSize(16);
+    QFont font(kDesignFamily + QStringLiteral(" Narrow"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(14);
     QGuiApplication::setFont(font);
 }

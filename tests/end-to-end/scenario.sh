@@ -539,6 +539,69 @@ xwayland-under-weston)
     visible "RYF-Riviridovov" && fail "the game asked for Wayland ran on the X server"
     kill -0 "$game_pid" || fail "the game on native Wayland ended by itself"
     ;;
+native-wayland-under-weston)
+    # Native Wayland, asked for: weston shows its screen in a window of this
+    # run's display (its X11 back end) and takes the pointer that enters
+    # that window as its own, so the game is played through it. The toolkit
+    # draws the title bars itself; the information window's title,
+    # "Programm-Info", is seen whole, read off the screen by OCR.
+    for tool in weston tesseract; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$work/weston.ini"
+    weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=1000 \
+        --height=740 --socket=zarmek-wayland >"$work/weston.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/zarmek-wayland" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/zarmek-wayland" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    WAYLAND_DISPLAY=zarmek-wayland QT_QPA_PLATFORM=wayland start_game
+    # The main window's client area begins where its left strip's cyan
+    # does; the compositor places the window where it likes.
+    strip=""
+    for _ in $(seq 100); do
+        sleep 0.1
+        strip="$(import -window root -crop 1000x740+0+0 png:- 2>/dev/null \
+            | convert - -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' -trim info:- 2>/dev/null \
+            | awk '{print $3, $4}')"
+        [[ "$strip" == 47x366\ * ]] && break
+    done
+    [[ "$strip" == 47x366\ * ]] || fail "the game's window did not show on the compositor ($strip)"
+    IFS=+ read -r _ left top <<<"${strip#* }"
+    visible "RYF-Riviridovov" && fail "the game asked for Wayland ran on the X server"
+    # The compositor's pointer follows this display's once it enters its window.
+    xdotool mousemove 1010 750
+    sleep 0.2
+    xdotool mousemove $((left + 20)) $((top + 90))
+    sleep 0.2
+    xdotool mousemove $((left + 24)) $((top + 96)) click 1
+    # The title as the screen shows it: the word OCR reads where it begins,
+    # as "left top word" in the compositor's pixels.
+    read_title() {
+        import -window root -crop 1000x740+0+0 png:- 2>/dev/null \
+            | convert - -colorspace Gray -scale 200% png:- | tesseract - - tsv 2>/dev/null \
+            | awk -F'\t' '$12 ~ /^Programm-Inf/ {print int($7 / 2), int($8 / 2), $12; exit}'
+    }
+    title=""
+    for _ in $(seq 30); do
+        sleep 0.2
+        title="$(read_title)"
+        [ -n "$title" ] && break
+    done
+    [ -n "$title" ] || fail "the information window did not open on the compositor"
+    # The toolkit places its first drawing of a title otherwise than every
+    # later one: the bar is drawn anew, by a click on the main window and
+    # one back on the information window's panel, before it is read.
+    read -r title_left title_top _ <<<"$title"
+    xdotool mousemove $((left + 400)) $((top + 200)) click 1
+    sleep 0.5
+    xdotool mousemove $((title_left + 10)) $((title_top + 60)) click 1
+    sleep 0.5
+    title="$(read_title)"
+    [ "${title##* }" = Programm-Info ] \
+        || fail "the information window's title bar reads '${title##* }', not 'Programm-Info'"
+    kill -0 "$game_pid" || fail "the game on native Wayland ended"
+    ;;
 two-monitors-under-mutter)
     # Two monitors side by side, the second one the primary (made so with
     # xrandr, as a player does in the display settings): both windows stand
