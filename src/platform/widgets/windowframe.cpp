@@ -23,6 +23,12 @@ WindowFrame::WindowFrame(QWidget &window)
 {
     window.installEventFilter(this);
     watchNativeEvents();
+    // Long enough for a busy manager, short enough that no player moves the
+    // window before it is over.
+    constexpr int kManagerSettlesWithinMs = 1000;
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(kManagerSettlesWithinMs);
+    connect(&m_settling, &QTimer::timeout, this, &WindowFrame::putBack);
 }
 
 namespace {
@@ -90,6 +96,12 @@ void WindowFrame::mapAgain()
     const bool active = m_window.isActiveWindow();
     m_window.hide();
     m_managerPutStateBack = true;
+    // Managed anew, the window goes where the manager places new windows
+    // (awesome places them apart from the others), at times only a while
+    // after it has mapped the window (under load, tens of milliseconds):
+    // the put-back lasts for a second from the window's mapping again, and
+    // puts back every move the manager makes meanwhile.
+    m_placeOnceMapped = true;
     m_window.setWindowState(m_window.windowState() & ~kResized);
     dropResizingStates();
     m_window.resize(m_window.minimumSize());
@@ -111,7 +123,7 @@ void WindowFrame::putBack()
     const QSize designed = m_window.minimumSize();
     if (m_window.size() != designed)
         m_window.resize(designed);
-    else if (m_managerPutStateBack)
+    else if (m_managerPutStateBack && !m_placeOnceMapped && !m_settling.isActive())
         m_puttingBack = false;
     emit putBackInPlace();
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <optional>
 
@@ -102,6 +103,11 @@ private:
     bool m_mapped = false;
     bool m_puttingBack = false;
     bool m_managerPutStateBack = false;
+    // Mapped anew by the put-back, and not yet mapped since (X11).
+    bool m_placeOnceMapped = false;
+    // Runs from the window's mapping anew; the put-back ends when it runs
+    // out.
+    QTimer m_settling;
     bool m_keptOffTaskbar = false;
     // The native window whose expose events are watched.
     QWindow *m_watchedNative = nullptr;

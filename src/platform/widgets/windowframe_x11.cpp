@@ -284,6 +284,13 @@ bool WindowFrame::nativeEventFilter(const QByteArray &eventType, void *message, 
         if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == id) {
             m_mapped = true;
             learnFrame();
+            if (m_placeOnceMapped) {
+                // Mapped again: what the manager moves from now on is put
+                // back until the settling time is over.
+                m_placeOnceMapped = false;
+                m_settling.start();
+                QMetaObject::invokeMethod(this, &WindowFrame::putBack, Qt::QueuedConnection);
+            }
         }
         break;
     case XCB_UNMAP_NOTIFY:
@@ -335,12 +342,22 @@ void WindowFrame::learnFrame()
     const QMargins learnt = logical(around, m_window.devicePixelRatioF());
     if (m_frame == learnt)
         return;
+    const std::optional<QMargins> before = m_frame;
     m_frame = learnt;
     emit frameLearnt();
     // A window that stands where it was placed goes there by the frame it
     // has now: a maximised window's frame differs (openbox drops its
-    // border), and a window mapped anew is framed anew, the frame at times
-    // known only after the window is mapped. One the player has moved stays.
-    if (m_placedClient && m_window.geometry().topLeft() == *m_placedClient)
+    // border), a window mapped anew is framed anew, the frame at times
+    // known only after the window is mapped, and another theme frames it
+    // otherwise. One the player has moved stays. The manager may keep the
+    // frame's corner and move the window inside it, and may tell the new
+    // frame before or after that move: either place counts as the one given.
+    if (!m_placedClient)
+        return;
+    const QPoint client = m_window.geometry().topLeft();
+    const bool outerKept = before
+        && client - QPoint(learnt.left(), learnt.top())
+            == *m_placedClient - QPoint(before->left(), before->top());
+    if (client == *m_placedClient || outerKept)
         emit putBackInPlace();
 }
