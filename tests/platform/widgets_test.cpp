@@ -1,7 +1,7 @@
-#include "platform/widgets/desktopstart.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/sessionbus.h"
+#include "platform/widgets/toolkitstart.h"
 #include "platform/widgets/units.h"
 
 #include <QApplication>
@@ -293,7 +293,7 @@ TEST(DrawnCanvas, OnlyAClickableElementOnTopReportsAClick)
 // The window system, the runtime folder and the session bus are matters of
 // Unix desktops.
 #ifdef Q_OS_UNIX
-TEST(DesktopStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
+TEST(ToolkitStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
 {
     const struct
     {
@@ -315,14 +315,14 @@ TEST(DesktopStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
         const ScopedVariable display("DISPLAY", c.display);
         const ScopedVariable wayland("WAYLAND_DISPLAY", c.waylandDisplay);
         const ScopedVariable platform("QT_QPA_PLATFORM", c.platform);
-        DesktopStart::chooseWindowSystem();
+        ToolkitStart::chooseWindowSystem();
         EXPECT_EQ(variable("QT_QPA_PLATFORM"), c.chosen)
             << "DISPLAY " << c.display.value_or("(unset)").constData() << ", QT_QPA_PLATFORM "
             << c.platform.value_or("(unset)").constData();
     }
 }
 
-TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
+TEST(ToolkitStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
 {
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
@@ -337,7 +337,7 @@ TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
         [](QtMsgType, const QMessageLogContext &, const QString &message) { said << message; });
     QString runtimeFolder = QStringLiteral("(not asked)");
     {
-        DesktopStart start;
+        ToolkitStart start;
         // What the toolkit asks as it starts.
         runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         qWarning("another message");
@@ -354,7 +354,7 @@ TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
     EXPECT_EQ(variable("XDG_RUNTIME_DIR"), std::nullopt);
 }
 
-TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
+TEST(ToolkitStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
 {
     QTemporaryDir runtimeFolder;
     ASSERT_TRUE(runtimeFolder.isValid());
@@ -364,7 +364,7 @@ TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
     const ScopedVariable tmpdir("TMPDIR", "/var/tmp");
     const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
     const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    DesktopStart start;
+    ToolkitStart start;
     EXPECT_EQ(variable("TMPDIR"), QByteArray("/var/tmp"));
     EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
               runtimeFolder.path());
@@ -372,23 +372,23 @@ TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
 #else
 // On Windows the toolkit has its own window system, whatever display Wine
 // names, and the temporary folder stays as it is.
-TEST(DesktopStart, OnWindowsNoWindowSystemIsChosenAndTheTemporaryFolderIsKept)
+TEST(ToolkitStart, OnWindowsNoWindowSystemIsChosenAndTheTemporaryFolderIsKept)
 {
     const ScopedVariable display("DISPLAY", ":0");
     const ScopedVariable platform("QT_QPA_PLATFORM", std::nullopt);
     const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
     const ScopedVariable tmpdir("TMPDIR", std::nullopt);
-    DesktopStart start;
+    ToolkitStart start;
     EXPECT_EQ(variable("QT_QPA_PLATFORM"), std::nullopt);
     EXPECT_EQ(variable("TMPDIR"), std::nullopt);
 }
 #endif
 
-TEST(DesktopStart, TheIdentityIsTheDesktopEntrysName)
+TEST(ToolkitStart, TheIdentityIsTheDesktopEntrysName)
 {
     const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
     const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    DesktopStart start;
+    ToolkitStart start;
     start.toolkitStarted();
     // The installed entry is org.example.Riviridovov.desktop; its
     // StartupWMClass is the windows' class, the application's name.

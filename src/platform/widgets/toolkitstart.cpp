@@ -1,4 +1,4 @@
-#include "platform/widgets/desktopstart.h"
+#include "platform/widgets/toolkitstart.h"
 
 #include "platform/widgets/sessionbus.h"
 
@@ -30,7 +30,7 @@ void dropRuntimeFolderMessages(QtMsgType type, const QMessageLogContext &context
 
 } // namespace
 
-DesktopStart::DesktopStart()
+ToolkitStart::ToolkitStart()
 {
     // Named before the toolkit starts, so that every window it makes has
     // the class from the start.
@@ -41,17 +41,17 @@ DesktopStart::DesktopStart()
     keepRuntimeFolderUnmade();
 }
 
-DesktopStart::~DesktopStart()
+ToolkitStart::~ToolkitStart()
 {
     putBackTemporaryFolder();
 }
 
-void DesktopStart::toolkitStarted()
+void ToolkitStart::toolkitStarted()
 {
     putBackTemporaryFolder();
 }
 
-bool DesktopStart::hasScreen()
+bool ToolkitStart::hasScreen()
 {
     if (QGuiApplication::primaryScreen())
         return true;
@@ -60,7 +60,7 @@ bool DesktopStart::hasScreen()
     return false;
 }
 
-void DesktopStart::chooseWindowSystem()
+void ToolkitStart::chooseWindowSystem()
 {
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -70,7 +70,7 @@ void DesktopStart::chooseWindowSystem()
     // X display to Windows programs too: on Windows it is no choice.
 }
 
-void DesktopStart::keepRuntimeFolderUnmade()
+void ToolkitStart::keepRuntimeFolderUnmade()
 {
 #ifndef Q_OS_UNIX
     // A runtime folder is a matter of Unix desktops only.
@@ -85,7 +85,7 @@ void DesktopStart::keepRuntimeFolderUnmade()
     m_tmpdirReplaced = true;
 }
 
-void DesktopStart::putBackTemporaryFolder()
+void ToolkitStart::putBackTemporaryFolder()
 {
     if (!m_tmpdirReplaced)
         return;
