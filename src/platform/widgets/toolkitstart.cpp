@@ -1,5 +1,6 @@
 #include "platform/widgets/toolkitstart.h"
 
+#include "platform/core/platforms.h"
 #include "platform/widgets/sessionbus.h"
 
 #include <QGuiApplication>
@@ -62,18 +63,20 @@ bool ToolkitStart::hasScreen()
 
 void ToolkitStart::chooseWindowSystem()
 {
-#ifdef Q_OS_UNIX
+#if ZARMEK_UNIX_DESKTOP
     if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv(kPlatformVariable, "xcb");
 #endif
     // Elsewhere the toolkit has one window system, its own. Wine names its
-    // X display to Windows programs too: on Windows it is no choice.
+    // X display to Windows programs too: on Windows it is no choice; nor in
+    // a browser.
 }
 
 void ToolkitStart::keepRuntimeFolderUnmade()
 {
-#ifndef Q_OS_UNIX
-    // A runtime folder is a matter of Unix desktops only.
+#if !ZARMEK_UNIX_DESKTOP
+    // A runtime folder is a matter of Unix desktops only: not of Windows,
+    // nor of a browser, though the toolkit counts it as Unix.
     return;
 #endif
     if (m_tmpdirReplaced || !qEnvironmentVariableIsEmpty(kRuntimeFolderVariable))
