@@ -142,6 +142,7 @@ void InfoWindow::open()
 void InfoWindow::dismiss()
 {
     hide();
+    emit dismissed();
 }
 
 QPoint InfoWindow::designedPosition() const

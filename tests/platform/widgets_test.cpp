@@ -47,6 +47,17 @@ void whenBoxOpens(const std::function<void(QMessageBox *)> &inspect, Qt::Key key
     });
 }
 
+// Opens a box and lets the event loop run until it is answered: its answer,
+// or none after five seconds.
+std::optional<MessageBoxResult> answerOf(QtMessageBox &boxes, const QString &prompt,
+                                         MessageBoxFlags flags, const QString &title)
+{
+    std::optional<MessageBoxResult> answer;
+    boxes.open(prompt, flags, title, [&answer](MessageBoxResult given) { answer = given; });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000);
+    return answer;
+}
+
 QStringList buttonTexts(QMessageBox *box)
 {
     QStringList texts;
@@ -151,8 +162,8 @@ TEST(QtMessageBox, OkBoxHasOneGermanButtonAndNoIcon)
             EXPECT_EQ(buttonTexts(box), QStringList{QStringLiteral("OK")});
         },
         Qt::Key_Return);
-    EXPECT_EQ(boxes.show(QStringLiteral("Zeile 1\rZeile 2\r"), MessageBoxFlags::fromInt(0),
-                         QStringLiteral("Ladefehler")),
+    EXPECT_EQ(answerOf(boxes, QStringLiteral("Zeile 1\rZeile 2\r"), MessageBoxFlags::fromInt(0),
+                       QStringLiteral("Ladefehler")),
               MessageBoxResult::Ok);
 }
 
@@ -177,8 +188,8 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
                 EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&Nein"));
             },
             c.key);
-        EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
-                             QStringLiteral("Programmende")),
+        EXPECT_EQ(answerOf(boxes, QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
+                           QStringLiteral("Programmende")),
                   c.result);
     }
     // Ja is the first button.
@@ -189,8 +200,8 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
             if (b->text() == QStringLiteral("&Ja"))
                 b->click();
     });
-    EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
-                         QStringLiteral("Programmende")),
+    EXPECT_EQ(answerOf(boxes, QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
+                       QStringLiteral("Programmende")),
               MessageBoxResult::Yes);
 }
 
@@ -218,8 +229,8 @@ TEST(QtMessageBox, TheBoxIsSetInTheFaceItIsGivenWhateverTheSystemsDefault)
                                 : QStringList{QStringLiteral("OK")});
             },
             Qt::Key_Escape);
-        boxes.show(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\r"), MessageBoxFlags::fromInt(flags),
-                   QStringLiteral("Ladefehler"));
+        answerOf(boxes, QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\r"),
+                 MessageBoxFlags::fromInt(flags), QStringLiteral("Ladefehler"));
     }
     QApplication::setFont(systemDefault);
 }

@@ -1,5 +1,6 @@
 #include "uitestsupport.h"
 
+#include <QApplication>
 #include <QTest>
 
 void WindowTest::open(const QStringList &words)
@@ -7,8 +8,8 @@ void WindowTest::open(const QStringList &words)
     folder.write(QStringLiteral("ZARMEK.TXT"), words.join(QStringLiteral("\r\n")).toUtf8());
     window = std::make_unique<MainWindow>(
         MainWindowServices{&messages, &random, folder.dir(), [this] { ++ends; }});
-    window->load();
-    window->show();
+    window->load([this] { window->show(); });
+    settle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     // Focus tests need the window active; the offscreen platform activates it
@@ -29,17 +30,25 @@ QColor WindowTest::at(const QImage &image, int xTwips, int yTwips)
     return image.pixelColor(qFloor(xTwips / 15.0 * ratio), qFloor(yTwips / 15.0 * ratio));
 }
 
+void WindowTest::settle()
+{
+    messages.settle();
+    (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+}
+
 void WindowTest::clickLetter(QChar letter)
 {
     LetterBoard *board = w().letterBoard();
     const int row = Game::boardIndexOf(letter);
     ASSERT_GE(row, 0);
     QTest::mouseClick(board, Qt::LeftButton, {}, board->letterRect(row).center());
+    settle();
 }
 
 void WindowTest::clickAt(QWidget *widget, QPoint position)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, position);
+    settle();
 }
 
 void WindowTest::type(QWidget *target, Qt::Key key, const QString &text,
@@ -47,4 +56,5 @@ void WindowTest::type(QWidget *target, Qt::Key key, const QString &text,
 {
     QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+    settle();
 }
