@@ -89,6 +89,5 @@ TEST(Placement, ABoxStandsBesideTheWindowWhereTheScreenHasRoom)
     const QRect page(0, 0, 475, 396);
     EXPECT_EQ(boxBesideWindow(box, page, QRect(201, 80, 266, 168), page), QPoint(209, 114));
     // Too large for that too: the toolkit's place.
-    EXPECT_EQ(boxBesideWindow(QSize(300, 200), page, QRect(201, 80, 266, 168), page),
-              std::nullopt);
+    EXPECT_EQ(boxBesideWindow(QSize(300, 200), page, QRect(201, 80, 266, 168), page), std::nullopt);
 }
