@@ -54,7 +54,7 @@ QString unreadableReason(ListFileContent::Status status, const QString &quoted)
     case ListFileContent::Status::TooLarge:
         return GameTexts::listTooLarge(quoted, ListFile::maxFileMebibytes);
     case ListFileContent::Status::Missing:
-    case ListFileContent::Status::Read: break;
+    case ListFileContent::Status::Ok: break;
     }
     return {};
 }
@@ -363,12 +363,12 @@ void Game::chooseList(int index)
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
 
-    chooseReadList(
+    chooseListContent(
         name,
         readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
 }
 
-void Game::chooseReadList(const QString &name, ListFileContent content)
+void Game::chooseListContent(const QString &name, ListFileContent content)
 {
     // The file was read completely before anything changes, so a file that
     // fails leaves the list, its marks and the running game as they were.

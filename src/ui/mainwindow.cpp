@@ -349,7 +349,7 @@ void MainWindow::load(std::function<void()> loaded)
     // manager adds it only when the window maps. Where the manager does not
     // tell before, the window is placed again once, as soon as it is mapped
     // and its frame is known, before the player can act.
-    m_frame->askBeforeFirstShow();
+    m_frame->learnFrameBeforeFirstShow();
     placeByDesign();
     m_whenLoaded = std::move(loaded);
     handle([this] {
@@ -550,7 +550,7 @@ void MainWindow::openPlayersList()
             else
                 content.status = ListFileContent::Status::TooLarge;
             m_news->choosingList(name);
-            handle([this, &name, &content] { m_game->chooseReadList(name, std::move(content)); });
+            handle([this, &name, &content] { m_game->chooseListContent(name, std::move(content)); });
         });
 }
 

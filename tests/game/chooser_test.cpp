@@ -274,7 +274,6 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder own;
         folder.write(QStringLiteral("LISTE.TXT"), "Baum\r\nStrauch\r\n");
         startWithFiles({});
         game->toggleFileList();

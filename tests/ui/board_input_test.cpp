@@ -277,7 +277,7 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
             EXPECT_TRUE(isNavy(shown)) << QString(letter).toStdString();
         else
             EXPECT_EQ(shown, Colours::boardGreen) << QString(letter).toStdString();
-        EXPECT_EQ(board->isMarked(i), guessed.contains(letter)) << QString(letter).toStdString();
+        EXPECT_EQ(isMarked(board, i), guessed.contains(letter)) << QString(letter).toStdString();
     }
 }
 
@@ -471,13 +471,13 @@ TEST_F(BoardInput, AClickInTheSlackBesideOrBelowTheCellsGuessesNothing)
         EXPECT_EQ(w().game().missCount(), 0) << slack.x() << "," << slack.y();
     }
     for (int i = 0; i < 30; ++i)
-        EXPECT_FALSE(board->isMarked(i)) << i;
+        EXPECT_FALSE(isMarked(board, i)) << i;
     EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ _ _ _ _ _ _ _"));
     // The last pixels of the cells are letters: O at the end of the top row,
     // ß at the end of the bottom one.
     clickAt(board, QPoint(390, 23));
     clickAt(board, QPoint(390, 46));
     EXPECT_EQ(w().game().missCount(), 2);
-    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'O')));
-    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'ß')));
+    EXPECT_TRUE(isMarked(board, Game::boardIndexOf(u'O')));
+    EXPECT_TRUE(isMarked(board, Game::boardIndexOf(u'ß')));
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+
 void WindowTest::open(const QStringList &words)
 {
     folder.write(QStringLiteral("ZARMEK.TXT"), words.join(QStringLiteral("\r\n")).toUtf8());
@@ -57,4 +59,18 @@ void WindowTest::type(QWidget *target, Qt::Key key, const QString &text,
     QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
     settle();
+}
+
+int DrawnCanvasTestAccess::find(const DrawnCanvas &canvas, QStringView name)
+{
+    const auto &elements = canvas.m_elements;
+    const auto found = std::find_if(elements.begin(), elements.end(),
+                                    [name](const auto &entry) { return entry.name == name; });
+    return found == elements.end() ? -1 : static_cast<int>(found - elements.begin());
+}
+
+bool LetterBoardTestAccess::isMarked(const LetterBoard &board, int index)
+{
+    return index >= 0 && index < board.letterCount()
+        && board.m_letters[static_cast<std::size_t>(index)].marked;
 }

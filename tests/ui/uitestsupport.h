@@ -54,6 +54,21 @@ protected:
     int ends = 0;
 };
 
+// What the tests look at inside the window's elements.
+struct DrawnCanvasTestAccess
+{
+    // The id of the element of that design name, or -1.
+    static int find(const DrawnCanvas &canvas, QStringView name);
+};
+struct LetterBoardTestAccess
+{
+    static bool isMarked(const LetterBoard &board, int index);
+};
+inline bool isMarked(const LetterBoard *board, int index)
+{
+    return LetterBoardTestAccess::isMarked(*board, index);
+}
+
 // Designed colours, as the player sees them.
 namespace Colours {
 inline const QColor background(192, 255, 255);

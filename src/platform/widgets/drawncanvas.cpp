@@ -289,13 +289,6 @@ int DrawnCanvas::add(Element element, const QString &name)
     return count() - 1;
 }
 
-int DrawnCanvas::find(QStringView name) const
-{
-    const auto found = std::find_if(m_elements.begin(), m_elements.end(),
-                                    [name](const Entry &entry) { return entry.name == name; });
-    return found == m_elements.end() ? -1 : static_cast<int>(found - m_elements.begin());
-}
-
 void DrawnCanvas::setElementVisible(int id, bool visible)
 {
     Entry &entry = m_elements.at(id);

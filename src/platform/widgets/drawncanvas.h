@@ -79,9 +79,6 @@ public:
     // name in the window's design; returns its id.
     int add(Element element, const QString &name = {});
     int count() const { return static_cast<int>(m_elements.size()); }
-    QString name(int id) const { return m_elements.at(id).name; }
-    // The id of the element of that name, or -1.
-    int find(QStringView name) const;
 
     void setElementVisible(int id, bool visible);
     bool isElementVisible(int id) const { return m_elements.at(id).visible; }
@@ -128,6 +125,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The tests look elements up by their design names.
+    friend struct DrawnCanvasTestAccess;
+
     struct Entry
     {
         Element element;

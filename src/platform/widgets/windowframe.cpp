@@ -108,7 +108,7 @@ WindowFrame::~WindowFrame()
         app->removeNativeEventFilter(this);
 }
 
-void WindowFrame::askBeforeFirstShow()
+void WindowFrame::learnFrameBeforeFirstShow()
 {
     if (std::optional<QMargins> frame = frameBeforeFirstShow())
         m_frame = frame;
