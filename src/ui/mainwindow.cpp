@@ -539,19 +539,20 @@ void MainWindow::openInfoWindow()
 
 void MainWindow::openPlayersList()
 {
-    webpage::openPlayersFile(
-        QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
-        [this](const QString &name, const std::optional<QByteArray> &bytes) {
-            if (isBlocked())
-                return;
-            ListFileContent content;
-            if (bytes)
-                content = readListText(*bytes);
-            else
-                content.status = ListFileContent::Status::TooLarge;
-            m_news->choosingList(name);
-            handle([this, &name, &content] { m_game->chooseListContent(name, std::move(content)); });
-        });
+    webpage::openPlayersFile(QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
+                             [this](const QString &name, const std::optional<QByteArray> &bytes) {
+                                 if (isBlocked())
+                                     return;
+                                 ListFileContent content;
+                                 if (bytes)
+                                     content = readListText(*bytes);
+                                 else
+                                     content.status = ListFileContent::Status::TooLarge;
+                                 m_news->choosingList(name);
+                                 handle([this, &name, &content] {
+                                     m_game->chooseListContent(name, std::move(content));
+                                 });
+                             });
 }
 
 void MainWindow::endProgram()
