@@ -35,6 +35,10 @@ QString quotedName(const QString &name)
         shown += kEllipsis;
         shown += whole.sliced(tailStart);
     }
+    // A name written right to left stands apart from the sentence around
+    // it, which would otherwise run the other way from the name on.
+    if (text::holdsRightToLeftLetter(shown))
+        shown = u'\u2068' + shown + u'\u2069';
     return QLatin1Char('\'') + shown + QLatin1Char('\'');
 }
 

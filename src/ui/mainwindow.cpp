@@ -124,6 +124,7 @@ DrawnCanvas::Label drawnLabel(const DrawnElementDesign &design)
         // letters' writing directions; the solution is the word as it is
         // written.
         label.isolatesCharacters = *design.label == Label::MaskedWord;
+        label.showsAWord = true;
     }
     label.background = toColour(*design.colour);
     label.textColour = toColour(design.textColour);
