@@ -305,14 +305,15 @@ ChooserList *MainWindow::ensureChooser()
     if (!m_chooser) {
         m_chooser = new ChooserList(this);
         m_chooser->setObjectName(QStringLiteral("Datei1"));
-        m_chooser->setGeometry(toPixels(kChooser));
         m_chooser->setFont(designFont(kChooserFontPoints));
         m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
-        m_chooser->addItems(m_game->fileListNames());
         // In a browser the folder holds only the lists that come with the
         // game: a last entry opens one from the player's computer.
+        QStringList others;
         if (webpage::isPage())
-            m_chooser->addItem(QString::fromUtf16(kPlayersListEntry));
+            others << QString::fromUtf16(kPlayersListEntry);
+        m_chooser->setEntries(m_game->fileListNames(), others);
+        m_chooser->setDesignedGeometry(toPixels(kChooser));
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
         connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
