@@ -452,6 +452,10 @@ void MainWindow::finishEvent()
 {
     showGameState();
     announce(m_news->atEventEnd());
+    // The start-up ends with the event in which its last step ran (its list
+    // read, its box answered): the news until then is the start-up's.
+    if (m_startedUp)
+        m_startUpOver = true;
 }
 
 bool MainWindow::isBlocked() const
@@ -491,7 +495,7 @@ void MainWindow::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
-    if (!m_loaded) {
+    if (!m_startUpOver) {
         m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
         return;
     }

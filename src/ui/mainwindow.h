@@ -150,6 +150,7 @@ private:
     // before the news of the first event: told while it loads, before it is
     // shown, it would reach no screen reader.
     QString m_startUpNews;
+    bool m_startUpOver = false;
     bool m_loaded = false;
     bool m_startedUp = false;
     std::function<void()> m_whenLoaded;
