@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include "platform/widgets/toolkitstart.h"
 #include "platform/widgets/units.h"
 
 #include <QFontDatabase>
@@ -56,7 +57,7 @@ void setFontOfDrawnTitleBars()
     // information window's title ("Programm-Info") runs into them; in its
     // narrow cut, which comes with it, it fits. The windows, their texts
     // and the message boxes have faces of their own.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!ToolkitStart::drawsTitleBars())
         return;
     QFont font(kDesignFamily + QStringLiteral(" Narrow"));
     font.setStyleHint(QFont::SansSerif);

@@ -224,6 +224,45 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
     }
 }
 
+// A name's controls of writing direction show as marks, in the file list
+// and in the message: the name seems to end as it does, and the message
+// reads in its order. A name written right to left stands apart from the
+// sentence around it.
+TEST_F(Chooser, ANameCannotTurnItsMessageAround)
+{
+    const struct
+    {
+        QString file;
+        QString shown;
+        QString quoted;
+    } cases[] = {
+        {QStringLiteral("ABC\u202EFED.TXT"), QStringLiteral("ABC\uFFFDFED.TXT"),
+         QStringLiteral("'ABC\uFFFDFED.TXT'")},
+        {QStringLiteral("A\u200F\u2067B.TXT"), QStringLiteral("A\uFFFD\uFFFDB.TXT"),
+         QStringLiteral("'A\uFFFD\uFFFDB.TXT'")},
+        {QStringLiteral("\u05E9\u05DC\u05D5\u05DD.TXT"),
+         QStringLiteral("\u05E9\u05DC\u05D5\u05DD.TXT"),
+         QStringLiteral("'\u2068\u05E9\u05DC\u05D5\u05DD.TXT\u2069'")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        messages.shown.clear();
+        folder.write(c.file, "123\r\n");
+        startWithFiles({});
+        game->toggleFileList();
+        EXPECT_TRUE(game->fileListNames().contains(c.shown))
+            << game->fileListNames().join(u'|').toStdString();
+        choose(c.shown);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt,
+                  QStringLiteral("Datei %1 enthält keine Wörter.\r1 Zeile(n) mit mehr als 80 "
+                                 "Zeichen oder ohne Wort wurden übersprungen.\rDie bisherige "
+                                 "Wörterliste bleibt erhalten!\r")
+                      .arg(c.quoted));
+        QFile::remove(folder.path(c.file));
+    }
+}
+
 // Every way a chosen file can fail leaves the list, its marks and the game
 // exactly as they were, keeps the file list open and tells the player which
 // file and why.
@@ -274,7 +313,6 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder own;
         folder.write(QStringLiteral("LISTE.TXT"), "Baum\r\nStrauch\r\n");
         startWithFiles({});
         game->toggleFileList();
@@ -495,3 +533,32 @@ TEST_F(Chooser, EveryFileIsOfferedAndLoadsInAFolderOfAnyDepth)
     EXPECT_EQ(entriesOf(g.wordList()), (QStringList{"Hund", "Katze"}));
 }
 #endif
+
+// The game started in a folder whose path holds a letter beyond ASCII reads
+// its start-up list and the lists chosen there.
+TEST(ChooserFolder, AFolderOfAnyLettersHoldsTheListsTheGameReads)
+{
+    TempFolder root;
+    ASSERT_TRUE(root.dir().mkpath(QStringLiteral("Wörter/Übung")));
+    QDir folder = root.dir();
+    ASSERT_TRUE(folder.cd(QStringLiteral("Wörter/Übung")));
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("ZARMEK.TXT"), "Haus\r\n");
+    write(QStringLiteral("TIERE.TXT"), "Hund\r\n");
+    FakeMessageBox boxes;
+    ScriptedRandom random;
+    Game game(GameServices{boxes, random, folder, {}});
+    game.startUp();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(game.currentWord(), QStringLiteral("Haus"));
+    game.toggleFileList();
+    const qsizetype tiere = game.fileListNames().indexOf(QStringLiteral("TIERE.TXT"));
+    ASSERT_GE(tiere, 0);
+    game.chooseList(static_cast<int>(tiere));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(game.currentWord(), QStringLiteral("Hund"));
+}

@@ -134,7 +134,7 @@ WindowFrame::~WindowFrame()
         app->removeNativeEventFilter(this);
 }
 
-void WindowFrame::askBeforeFirstShow()
+void WindowFrame::learnFrameBeforeFirstShow()
 {
     if (std::optional<QMargins> frame = frameBeforeFirstShow())
         m_frame = frame;

@@ -34,7 +34,7 @@ public:
 
     // Before the window is first shown: asks the window manager for the
     // frame it will put around the window. Creates the native window.
-    void askBeforeFirstShow();
+    void learnFrameBeforeFirstShow();
 
     // The screen area a window is placed on: the primary screen's, the one
     // the player works on (with two monitors, not always the one at the top
