@@ -1,6 +1,7 @@
 #include "platform/widgets/desktopstart.h"
 
 #include "platform/widgets/sessionbus.h"
+#include "platform/widgets/shippedface.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -49,6 +50,7 @@ DesktopStart::~DesktopStart()
 void DesktopStart::toolkitStarted()
 {
     putBackTemporaryFolder();
+    ShippedFace::addCarriedFaces();
 }
 
 bool DesktopStart::hasScreen()
@@ -67,7 +69,9 @@ void DesktopStart::chooseWindowSystem()
         qputenv(kPlatformVariable, "xcb");
 #endif
     // Elsewhere the toolkit has one window system, its own. Wine names its
-    // X display to Windows programs too: on Windows it is no choice.
+    // X display to Windows programs too: on Windows it is no choice, but
+    // its text engine is.
+    ShippedFace::chooseTextEngine();
 }
 
 void DesktopStart::keepRuntimeFolderUnmade()

@@ -254,6 +254,23 @@ QMargins windowsFrameOf(QWidget &window)
                     l(outer.bottom - origin.y - client.bottom));
 }
 
+// The owner of the windows kept out of the taskbar. Windows gives a
+// taskbar button (and a place in Alt+Tab) to every shown window that has
+// no owner; an owned window has none, and stays above its owner. Owned by
+// a window that is never shown, a window has no button and stays an
+// ordinary one towards the others: the main window comes in front of it
+// when clicked. It lives as long as the program, for Windows destroys
+// the windows an owner owns along with it.
+QWindow *ownerOffTaskbar()
+{
+    static QWindow *const owner = [] {
+        auto *window = new QWindow;
+        window->create();
+        return window;
+    }();
+    return owner;
+}
+
 } // namespace
 #endif
 
@@ -431,6 +448,14 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
 void WindowFrame::keepOffTaskbar()
 {
     m_keptOffTaskbar = true;
+#ifdef Q_OS_WIN
+    // The toolkit sets the owner on the native window as it shows it.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        m_window.winId();
+        if (QWindow *native = m_window.windowHandle())
+            native->setTransientParent(ownerOffTaskbar());
+    }
+#endif
 #if ZARMEK_HAVE_XCB
     xcb_connection_t *c = m_onX11 ? connection() : nullptr;
     if (!c)
