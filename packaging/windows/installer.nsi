@@ -240,6 +240,8 @@ FunctionEnd
 
 Section "Spiel und Wörterlisten" SectionGame
     SectionIn RO
+    ; The files are put by functions, which NSIS does not count.
+    AddSize ${SIZE_KB}
     ${If} $AllUsers == 1
     ${AndIfNot} ${Silent}
         Call InstallForAllUsers
