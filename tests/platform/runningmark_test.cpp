@@ -1,5 +1,7 @@
 #include "platform/core/runningmark.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_WIN
