@@ -1,5 +1,6 @@
-#include "platform/widgets/desktopstart.h"
+#include "platform/widgets/toolkitstart.h"
 
+#include "platform/core/platforms.h"
 #include "platform/widgets/sessionbus.h"
 #include "platform/widgets/shippedface.h"
 
@@ -31,7 +32,7 @@ void dropRuntimeFolderMessages(QtMsgType type, const QMessageLogContext &context
 
 } // namespace
 
-DesktopStart::DesktopStart()
+ToolkitStart::ToolkitStart()
 {
     // Named before the toolkit starts, so that every window it makes has
     // the class from the start.
@@ -42,18 +43,18 @@ DesktopStart::DesktopStart()
     keepRuntimeFolderUnmade();
 }
 
-DesktopStart::~DesktopStart()
+ToolkitStart::~ToolkitStart()
 {
     putBackTemporaryFolder();
 }
 
-void DesktopStart::toolkitStarted()
+void ToolkitStart::toolkitStarted()
 {
     putBackTemporaryFolder();
     ShippedFace::addCarriedFaces();
 }
 
-bool DesktopStart::hasScreen()
+bool ToolkitStart::hasScreen()
 {
     if (QGuiApplication::primaryScreen())
         return true;
@@ -62,22 +63,28 @@ bool DesktopStart::hasScreen()
     return false;
 }
 
-void DesktopStart::chooseWindowSystem()
+bool ToolkitStart::drawsTitleBars()
 {
-#ifdef Q_OS_UNIX
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void ToolkitStart::chooseWindowSystem()
+{
+#if ZARMEK_UNIX_DESKTOP
     if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv(kPlatformVariable, "xcb");
 #endif
     // Elsewhere the toolkit has one window system, its own. Wine names its
     // X display to Windows programs too: on Windows it is no choice, but
-    // its text engine is.
+    // its text engine is; nor in a browser.
     ShippedFace::chooseTextEngine();
 }
 
-void DesktopStart::keepRuntimeFolderUnmade()
+void ToolkitStart::keepRuntimeFolderUnmade()
 {
-#ifndef Q_OS_UNIX
-    // A runtime folder is a matter of Unix desktops only.
+#if !ZARMEK_UNIX_DESKTOP
+    // A runtime folder is a matter of Unix desktops only: not of Windows,
+    // nor of a browser, though the toolkit counts it as Unix.
     return;
 #endif
     if (m_tmpdirReplaced || !qEnvironmentVariableIsEmpty(kRuntimeFolderVariable))
@@ -89,7 +96,7 @@ void DesktopStart::keepRuntimeFolderUnmade()
     m_tmpdirReplaced = true;
 }
 
-void DesktopStart::putBackTemporaryFolder()
+void ToolkitStart::putBackTemporaryFolder()
 {
     if (!m_tmpdirReplaced)
         return;
