@@ -555,7 +555,7 @@ Section "Uninstall"
     ${If} ${FileExists} "$INSTDIR\Schriftlizenz.html"
         !insertmacro APPEND_NAME $R3 "$INSTDIR\Schriftlizenz.html"
     ${EndIf}
-    ${If} ${FileExists} "$INSTDIR\${SHIPPED}\*.*"
+    ${If} ${FileExists} "$INSTDIR\${SHIPPED}\*.TXT"
         !insertmacro APPEND_NAME $R3 "$INSTDIR\${SHIPPED}"
     ${EndIf}
     ${If} ${FileExists} "$SMPROGRAMS\${NAME}.lnk"
