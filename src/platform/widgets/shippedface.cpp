@@ -26,7 +26,8 @@ bool addCarriedFaces()
     // The files of Debian's fonts-liberation, built in as resources.
     bool all = true;
     for (const char *style : {"Regular", "Bold", "BoldItalic"}) {
-        const QString file = QStringLiteral(":/face/LiberationSans-%1.ttf").arg(QLatin1String(style));
+        const QString file =
+            QStringLiteral(":/face/LiberationSans-%1.ttf").arg(QLatin1String(style));
         if (QFontDatabase::addApplicationFont(file) < 0) {
             std::fprintf(stderr, "zarmek: the face %s could not be read\n", qPrintable(file));
             all = false;
