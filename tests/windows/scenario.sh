@@ -133,6 +133,11 @@ plays)
     click_letter "$win" Ä
     box="$(window "Riviridovov")" || fail "guessing B, R and Ä did not win 'Bär'"
     shows "$win" 160 220 "#FF0000" || fail "the freed figure is not shown"
+    # The box stands beside the window: the freed figure is seen whole while
+    # it is open, its head, its body and its feet on the board.
+    stands_clear_of "$box" "$win" || fail "the win box covers the game's window"
+    shows "$win" 160 188 "#FFC080" || fail "the freed figure's head is hidden"
+    shows "$win" 145 280 "#0000C0" || fail "the freed figure's legs are hidden"
     keep_screen won
     # Every character shows, and bold stays bold, in the carried face: the
     # box's "Du hast gewonnen!" ends in its exclamation mark; the tallies'
