@@ -94,7 +94,8 @@ Game::Game(GameServices services)
     : m_messages(services.messages),
       m_random(services.random),
       m_folder(std::move(services.workingFolder)),
-      m_endProgram(std::move(services.endProgram))
+      m_endProgram(std::move(services.endProgram)),
+      m_served(services.servedLists)
 {
     m_fileList = listFileNames(m_folder);
 }
@@ -134,12 +135,26 @@ int Game::boardIndexOf(QChar letter)
 void Game::startUp(Then started)
 {
     m_random.seed(secondsSinceMidnight());
-    loadWordList([this, started = std::move(started)] {
-        drawWord([this, started] {
-            setUpGame();
-            if (started)
-                started();
+    const Then load = [this, started = std::move(started)] {
+        loadWordList([this, started] {
+            drawWord([this, started] {
+                setUpGame();
+                if (started)
+                    started();
+            });
         });
+    };
+    if (!m_served) {
+        load();
+        return;
+    }
+    // The served lists are known before the start-up list is looked for,
+    // which may be one of them.
+    m_readingList = true;
+    m_served->askForNames([this, load](ServedLists::Names names) {
+        m_readingList = false;
+        offerServedLists(std::move(names));
+        load();
     });
 }
 
@@ -193,10 +208,57 @@ void Game::showSkippedLinesMessage(const ListFileContent &content, const QString
         then();
 }
 
+void Game::offerServedLists(ServedLists::Names names)
+{
+    for (ListFileName &name : names) {
+        std::erase_if(m_fileList, [&name](const ListFileName &inFolder) {
+            return QString::compare(inFolder.shown, name.shown, Qt::CaseInsensitive) == 0;
+        });
+        m_servedNames.push_back(name.bytes);
+        m_fileList.push_back(std::move(name));
+    }
+    m_fileListNames.clear();
+    m_fileListOrdered = false;
+}
+
+bool Game::isServed(const ListFileName &name) const
+{
+    return std::find(m_servedNames.begin(), m_servedNames.end(), name.bytes)
+        != m_servedNames.end();
+}
+
+void Game::readServed(const ListFileName &name, ServedLists::Read then)
+{
+    m_readingList = true;
+    m_served->read(name, [this, then = std::move(then)](ListFileContent content) {
+        m_readingList = false;
+        then(std::move(content));
+    });
+}
+
 void Game::loadWordList(Then then)
 {
     m_wordList.clear();
-    ListFileContent content = readListFile(resolveInFolder(m_folder, kStartupListName));
+    // A served ZARMEK.TXT is the start-up list, as one in the folder is:
+    // the exact name first, else one that differs only in case.
+    const ListFileName *served = nullptr;
+    for (const ListFileName &name : m_fileList) {
+        if (isServed(name)
+            && QString::compare(name.shown, kStartupListName, Qt::CaseInsensitive) == 0
+            && (!served || name.shown == kStartupListName))
+            served = &name;
+    }
+    if (served) {
+        readServed(*served, [this, then = std::move(then)](ListFileContent content) {
+            takeStartUpList(std::move(content), then);
+        });
+        return;
+    }
+    takeStartUpList(readListFile(resolveInFolder(m_folder, kStartupListName)), std::move(then));
+}
+
+void Game::takeStartUpList(ListFileContent content, Then then)
+{
     if (!content.ok() || content.words.empty()) {
         // Whatever was read before a failure stays; the built-in words are
         // added after it. A list that is there but cannot be used is told
@@ -362,10 +424,15 @@ void Game::chooseList(int index)
     if (index < 0 || index >= names.size())
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
+    const ListFileName &file = m_fileList[static_cast<std::size_t>(index)];
+    if (isServed(file)) {
+        readServed(file, [this, name](ListFileContent content) {
+            chooseReadList(name, std::move(content));
+        });
+        return;
+    }
 
-    chooseReadList(
-        name,
-        readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
+    chooseReadList(name, readListFileAt(pathInFolder(m_folder, file.bytes)));
 }
 
 void Game::chooseReadList(const QString &name, ListFileContent content)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "words/listfolder.h"
+#include "words/servedlists.h"
 #include "words/wordlist.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 
 class MessageBoxService;
 class RandomSource;
-struct ListFileContent;
 
 // One item of the letter board: its letter (a capital, or ß) and its mark,
 // set once the letter has been guessed in the running game. The board holds
@@ -33,6 +33,9 @@ struct GameServices
     RandomSource &random;
     QDir workingFolder;               // list files are read relative to it
     std::function<void()> endProgram; // ends the run at once
+    // Lists offered beside the working folder's (in a browser, those beside
+    // the page), or none.
+    ServedLists *servedLists = nullptr;
 };
 
 // The whole game: its state, and the handlers of the main window's events
@@ -56,9 +59,9 @@ public:
     // the box: at once where boxes wait for their answer, later where they
     // cannot (see MessageBoxService::open), so the window shows what each
     // box is about behind it, on every platform.
-    // Start-up, once the window is placed: seeds the random source, loads
-    // the words, draws the first one and sets up the first game; then
-    // started runs.
+    // Start-up, once the window is placed: seeds the random source, learns
+    // the served lists, loads the words, draws the first one and sets up
+    // the first game; then started runs.
     void startUp(Then started = {});
     // One guess: the board letter at index.
     void guessLetter(int index);
@@ -67,7 +70,8 @@ public:
     void newWord(Then then = {});
     void giveHint();
     // Loads the file list's entry at index as the word list, opening the
-    // file by the name the folder holds.
+    // file by the name the folder holds, or asking the server for a served
+    // one.
     void chooseList(int index);
     // The same for a list file read already, from outside the working
     // folder (in a browser, the one the player opened through its file
@@ -116,6 +120,9 @@ public:
     // and working it out loads a collation that the start-up does without.
     const QStringList &fileListNames() const;
     bool isFileListShown() const { return m_fileListShown; }
+    // A served list (or their index) is being read: until it has arrived
+    // the game takes no command, as under a message box.
+    bool isReadingList() const { return m_readingList; }
     // The running game has been won: from the winning guess until the next
     // game is set up, while the win is announced.
     bool isWon() const { return m_won; }
@@ -137,6 +144,14 @@ private:
     // Uncovers every occurrence of a guessed board letter.
     Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
+    // The rest of loadWordList, once ZARMEK.TXT has been read.
+    void takeStartUpList(ListFileContent content, Then then);
+    // Offers the served lists with the folder's; a served list stands in
+    // for a file of the folder of the same name in any case.
+    void offerServedLists(ServedLists::Names names);
+    bool isServed(const ListFileName &name) const;
+    // Reads a served list; then runs with its content once it has arrived.
+    void readServed(const ListFileName &name, ServedLists::Read then);
     void takeUnmarkedWord();
     void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName,
                                  Then then);
@@ -163,6 +178,9 @@ private:
     mutable QStringList m_fileListNames;
     mutable bool m_fileListOrdered = false;
     bool m_fileListShown = false;
+    ServedLists *m_served = nullptr;
+    std::vector<QByteArray> m_servedNames;
+    bool m_readingList = false;
 
     QString m_solution;
     int m_wonTally = 0;

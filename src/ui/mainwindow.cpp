@@ -7,6 +7,7 @@
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
+#include "platform/widgets/pagereader.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
@@ -17,10 +18,12 @@
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
 #include "ui/letterboard.h"
+#include "ui/pagelists.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/spokennews.h"
 #include "words/listfilereader.h"
+#include "words/listfolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -181,6 +184,12 @@ MainWindow::MainWindow(MainWindowServices services)
                   | Qt::WindowCloseButtonHint)
 {
     installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
+    // In a browser a screen reader hears the windows through the page.
+    if (webpage::isPage()) {
+        webpage::prepareForScreenReader(GameTexts::kWindowTitle);
+        PageReader::startOnPage({SpokenTexts::kOneButton, SpokenTexts::kButtons,
+                                 SpokenTexts::kButtonNamesSeparator});
+    }
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
@@ -202,8 +211,13 @@ MainWindow::MainWindow(MainWindowServices services)
         random = m_ownedRandom.get();
     }
     m_endProgram = std::move(services.endProgram);
+    // A list fetched is an event of its own once it has arrived, after
+    // which the window shows what the game holds.
+    if (webpage::isPage())
+        m_servedLists = std::make_unique<PageLists>([this] { finishEvent(); });
     m_game = std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random,
-                                                 services.workingFolder, [this] { endProgram(); }});
+                                                 services.workingFolder, [this] { endProgram(); },
+                                                 m_servedLists.get()});
     m_news = std::make_unique<SpokenNews>(*m_game);
     m_announcer = std::make_unique<Announcer>(this);
 
@@ -399,7 +413,7 @@ void MainWindow::finishEvent()
 
 bool MainWindow::isBlocked() const
 {
-    return isBlockedByModalWindow(*this);
+    return m_game->isReadingList() || isBlockedByModalWindow(*this);
 }
 
 void MainWindow::prepareForBox()
@@ -519,15 +533,13 @@ void MainWindow::openInfoWindow()
 void MainWindow::openPlayersList()
 {
     webpage::openPlayersFile(
-        QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
-        [this](const QString &name, const std::optional<QByteArray> &bytes) {
+        QStringLiteral(".txt"), ListFile::maxFileBytes,
+        [this](const QByteArray &fileName, const webpage::FileBytes &file) {
             if (isBlocked())
                 return;
-            ListFileContent content;
-            if (bytes)
-                content = readListText(*bytes);
-            else
-                content.status = ListFileContent::Status::TooLarge;
+            // Told by its name on one row, as a file of the folder is.
+            const QString name = shownFileName(fileName);
+            ListFileContent content = listFileContentOf(file);
             m_news->choosingList(name);
             handle([this, &name, &content] { m_game->chooseReadList(name, std::move(content)); });
         });

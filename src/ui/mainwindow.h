@@ -20,6 +20,7 @@ class MessageBoxService;
 class PictureButton;
 class QtMessageBox;
 class RandomSource;
+class ServedLists;
 class SpokenNews;
 class WindowFrame;
 
@@ -87,6 +88,7 @@ private:
     // The end of each event: the window shows the state the game holds,
     // and a screen reader is told what happened.
     void finishEvent();
+    // While a box is open, or a list is being fetched.
     bool isBlocked() const;
     void showGameState();
     // Before a box opens: the window shows the state the box is about, and
@@ -111,6 +113,8 @@ private:
     // what the box is about (the word after a loss, the raised tally).
     std::unique_ptr<MessageBoxService> m_stateFirstMessages;
     std::unique_ptr<RandomSource> m_ownedRandom;
+    // In a browser, the lists beside the page.
+    std::unique_ptr<ServedLists> m_servedLists;
     std::function<void()> m_endProgram;
     std::unique_ptr<Game> m_game;
     WindowFrame *m_frame = nullptr;

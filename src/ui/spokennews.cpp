@@ -83,6 +83,9 @@ QString SpokenNews::atEventEnd()
 {
     const QString news = sinceLastTold();
     m_guess = QChar();
-    m_chosenList.clear();
+    // A list still being read is still the event at hand: it is told once
+    // it has arrived.
+    if (!m_game.isReadingList())
+        m_chosenList.clear();
     return news;
 }
