@@ -2,6 +2,8 @@
 
 #include "platform/widgets/webpage.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -131,8 +133,8 @@ void PageReader::take(QAccessibleEvent *event)
     case QAccessible::DialogStart:
         // A window that opens; for every other part shown, nothing.
         if (part->object() && part->object() == windowOf(part) && isDialog(part)
-            && part->object() != m_window)
-            tellWindow(part);
+            && part->object() != m_window && part->object() != m_opening)
+            tellWhenDrawn(static_cast<QWidget *>(part->object()));
         return;
     case QAccessible::ObjectHide:
     case QAccessible::DialogEnd:
@@ -141,11 +143,38 @@ void PageReader::take(QAccessibleEvent *event)
             m_focusIn.erase(part->object());
             if (m_window == part->object())
                 m_window = nullptr;
+            if (m_opening == part->object())
+                m_opening = nullptr;
         }
         return;
     case QAccessible::Focus: tellFocus(part); return;
     default: return;
     }
+}
+
+void PageReader::tellWhenDrawn(QWidget *window)
+{
+    m_opening = window;
+    m_window = window;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool PageReader::eventFilter(QObject *receiver, QEvent *event)
+{
+    // Told once the paint of any part of the window is over.
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (event->type() == QEvent::Paint && widget && m_opening && widget->window() == m_opening) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window = m_opening] {
+                if (window && window == m_opening && window->isVisible())
+                    tellWindow(QAccessible::queryAccessibleInterface(window));
+                m_opening = nullptr;
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void PageReader::tellWindow(QAccessibleInterface *window)
@@ -186,6 +215,9 @@ void PageReader::tellFocus(QAccessibleInterface *focused)
     }
     QObject *window = windowOf(focused);
     if (!window)
+        return;
+    // A window still to be drawn is told with its chosen button then.
+    if (window == m_opening)
         return;
     if (window != m_window) {
         QAccessibleInterface *windowPart = QAccessible::queryAccessibleInterface(window);

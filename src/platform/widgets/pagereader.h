@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -12,12 +14,13 @@
 // reader does and tells what it would say, in the game's own words, to the
 // page's live region:
 // - each piece of news a window tells (see Announcer), as it appears;
-// - a box or dialog as it opens: its title, its texts, its buttons and
-//   which one is chosen;
+// - a box or dialog as it opens, once it is drawn (a window may fill in
+//   its texts as it paints): its title, its texts, its buttons and which
+//   one is chosen;
 // - the focus as it moves: the element, and first the list or board it is
 //   an entry of when it comes from elsewhere; nothing when it comes back to
 //   where it was in a window the player returns to.
-class PageReader
+class PageReader final : public QObject
 {
 public:
     // The words a screen reader adds of its own, with the buttons' names
@@ -40,7 +43,11 @@ public:
     // One event of the windows' accessibility.
     void take(QAccessibleEvent *event);
 
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override;
+
 private:
+    void tellWhenDrawn(QWidget *window);
     void tellWindow(QAccessibleInterface *window);
     void tellFocus(QAccessibleInterface *focused);
 
@@ -49,6 +56,8 @@ private:
     // What the listener was last told: which window, and in each window the
     // list (or board) and the element that had the focus.
     QObject *m_window = nullptr;
+    // A window that opened and is told once it has been drawn.
+    QPointer<QWidget> m_opening;
     struct Focus
     {
         QAccessible::Id container = 0;

@@ -124,8 +124,15 @@ EM_JS(void, zarmek_page_pick, (int id, const char *accept, double maxBytes), {
     input.type = "file";
     input.accept = UTF8ToString(accept);
     input.style.display = "none";
-    input.addEventListener("cancel", function () { answer(-1); });
+    // Out of the page but held while the picker is open, however long the
+    // player takes: a collected input would never tell what was picked.
+    Module.zarmekPicker = input;
+    input.addEventListener("cancel", function () {
+        Module.zarmekPicker = null;
+        answer(-1);
+    });
     input.addEventListener("change", function () {
+        Module.zarmekPicker = null;
         const file = input.files && input.files[0];
         if (!file) {
             answer(-1);
