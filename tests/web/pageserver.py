@@ -25,6 +25,10 @@ class PageServer:
         self.folder = os.path.realpath(folder)
         self.compress = compress
         self.requests = []  # (method, path, status)
+        # Paths asked for that get no answer until the server closes, as
+        # from a stalled server.
+        self.stalled = set()
+        self._closing = threading.Event()
         # Compressed before the first request, as a static host keeps them.
         self._compressed = {}
         if compress:
@@ -75,6 +79,10 @@ class PageServer:
         return full
 
     def _serve(self, handler, body=True):
+        if handler.path in self.stalled:
+            self.requests.append((handler.command, handler.path, None))
+            self._closing.wait()
+            return
         full = self._file_of(handler.path)
         if full is None:
             self.requests.append((handler.command, handler.path, 404))
@@ -97,6 +105,7 @@ class PageServer:
             handler.wfile.write(data)
 
     def close(self):
+        self._closing.set()
         self._httpd.shutdown()
         self._httpd.server_close()
 

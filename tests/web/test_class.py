@@ -30,7 +30,7 @@ PAGE = (1280, 800)
 FIRST_FRAME = "performance.getEntriesByName('zarmek-first-frame').length > 0"
 THE_GAMES_LISTS = ["BERUFE.TXT", "ESSEN.TXT", "LAENDER.TXT", "PFLANZEN.TXT", "SCHULE.TXT",
                    "SPORT.TXT", "STAEDTE.TXT", "TIERE.TXT", "ZARMEK.TXT"]
-PATIENCE = 15  # seconds for the page to say something
+PATIENCE = 15  # seconds for the page to say something; it gives up on a server after 10
 START_OVER = ("Wörterliste. Es wurden alle Wörter erraten, die Liste beginnt nun von vorn! "
               "Knopf OK.")
 
@@ -313,6 +313,22 @@ class ClassPage(unittest.TestCase):
         self.key("e")
         self.hear("E: schon geraten, Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, "
                   "Lücke.")
+
+    def test_a_list_from_a_server_that_does_not_answer_is_given_up_and_the_game_goes_on(self):
+        self.serve("STOCKT.TXT\nZARMEK.TXT\n", {"ZARMEK.TXT": b"Lesebuch\n"})
+        self.server.stalled.add("/wortlisten/STOCKT.TXT")
+        self.hear("Neues Wort, 8 Zeichen.")
+        names = self.offered_lists(10)
+        self.choose_in_file_list("STOCKT.TXT", names)
+        # While the list is awaited the game takes no command: the letter
+        # typed meanwhile is no guess.
+        self.key("e")
+        self.hear("Ladefehler. Datei 'STOCKT.TXT' konnte nicht gelesen werden. "
+                  "Die bisherige Wörterliste bleibt erhalten! Knopf OK.")
+        self.key("Enter")
+        self.back_to_the_window()
+        self.key("e")
+        self.hear("E: Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke.")
 
     # --- what a screen reader hears ---------------------------------------
 
