@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Announcer;
 class ChooserList;
@@ -22,6 +23,7 @@ class QtMessageBox;
 class RandomSource;
 class ServedLists;
 class SpokenNews;
+class StateFirstMessageBox;
 class WindowFrame;
 
 // What the window is built with. Left empty, it uses the toolkit's message
@@ -47,9 +49,8 @@ public:
 
     // The load event: places the window, loads the words and sets up the
     // first game, then runs loaded (which shows the window). Runs once,
-    // before the window is first shown. Where message boxes cannot wait for
-    // their answers (a browser), a box of the start-up is answered after
-    // load has returned, and loaded runs then.
+    // before the window is first shown. A box of the start-up is answered
+    // after load has returned, and loaded runs then.
     void load(std::function<void()> loaded = {});
 
     Game &game() { return *m_game; }
@@ -88,8 +89,11 @@ private:
     // The end of each event: the window shows the state the game holds,
     // and a screen reader is told what happened.
     void finishEvent();
-    // While a box is open, or a list is being fetched.
+    // A box is open, or a list is being fetched: nothing of the window may
+    // start.
     bool isBlocked() const;
+    // Where a box of the given size stands: beside the window.
+    std::optional<QPoint> boxPosition(QSize box) const;
     void showGameState();
     // Before a box opens: the window shows the state the box is about, and
     // the news so far is said with the box.
@@ -111,7 +115,7 @@ private:
     std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees
     // what the box is about (the word after a loss, the raised tally).
-    std::unique_ptr<MessageBoxService> m_stateFirstMessages;
+    std::unique_ptr<StateFirstMessageBox> m_stateFirstMessages;
     std::unique_ptr<RandomSource> m_ownedRandom;
     // In a browser, the lists beside the page.
     std::unique_ptr<ServedLists> m_servedLists;
@@ -131,6 +135,7 @@ private:
     QString m_maskedWordFittedFor;
     QString m_solutionFittedFor;
     int m_drawingId = -1; // the figures as one picture for a screen reader
+    QRect m_boxRoom;      // where a box may cover the window
     std::unique_ptr<InfoWindow> m_info;
 
     std::unique_ptr<SpokenNews> m_news;

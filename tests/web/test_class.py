@@ -196,12 +196,6 @@ class ClassPage(unittest.TestCase):
             self.hear(name)
         self.key("Enter")
 
-    def back_to_the_window(self):
-        # After a box the page gives the keys back to the game only on a
-        # click into it: a click on the drawing's empty background.
-        self.browser.click(400, 250)
-        self.settle()
-
     def assertNothingFetchedBut(self, allowed):
         """Every request of the page went to its own server, and asked for
         one of its files or one of allowed."""
@@ -236,7 +230,6 @@ class ClassPage(unittest.TestCase):
         self.key("Enter")
         self.hear(START_OVER)
         self.key("Enter")
-        self.back_to_the_window()
         # A name beyond ASCII is asked for by its UTF-8, percent-encoded.
         names = self.offered_lists(11)
         self.choose_in_file_list("Äpfel.TXT", names)
@@ -255,7 +248,6 @@ class ClassPage(unittest.TestCase):
         self.key("Enter")
         self.hear(START_OVER)
         self.key("Enter")
-        self.back_to_the_window()
         names = self.offered_lists(9)
         self.assertIn("zarmek.txt", names)
         self.assertNotIn("ZARMEK.TXT", names)
@@ -308,7 +300,6 @@ class ClassPage(unittest.TestCase):
         self.hear("Ladefehler. Datei 'FEHLT.TXT' wurde nicht gefunden. "
                   "Die bisherige Wörterliste bleibt erhalten! Knopf OK.")
         self.key("Enter")
-        self.back_to_the_window()
         # The same game: its E was guessed before.
         self.key("e")
         self.hear("E: schon geraten, Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, "
@@ -326,7 +317,6 @@ class ClassPage(unittest.TestCase):
         self.hear("Ladefehler. Datei 'STOCKT.TXT' konnte nicht gelesen werden. "
                   "Die bisherige Wörterliste bleibt erhalten! Knopf OK.")
         self.key("Enter")
-        self.back_to_the_window()
         self.key("e")
         self.hear("E: Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke.")
 
@@ -359,14 +349,12 @@ class ClassPage(unittest.TestCase):
         self.key("Tab")
         self.hear("Ja")
         self.key("Escape")
-        self.back_to_the_window()
         # The hint: its box, read as its title's word.
         self.tab_to("Tipp")
         self.key("Space")
         line = self.hear("Tipp. Das Wort enthält ein: ", exactly=False)
         self.assertRegex(line, r"^Tipp\. Das Wort enthält ein: [Lesbuch]\. Knopf OK\.$")
         self.key("Enter")
-        self.back_to_the_window()
         # A move in the file list tells the entry that has the focus.
         self.tab_to("Liste")
         self.key("Space")
@@ -478,8 +466,7 @@ class ClassPage(unittest.TestCase):
                 self.hear("Ladefehler. Datei 'gross.txt' konnte nicht gelesen werden. "
                           "Die bisherige Wörterliste bleibt erhalten! Knopf OK.")
                 self.key("Enter")
-                self.back_to_the_window()
-
+        
 
 if __name__ == "__main__":
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
