@@ -227,8 +227,7 @@ void Game::offerServedLists(ServedLists::Names names)
 
 bool Game::isServed(const ListFileName &name) const
 {
-    return std::find(m_servedNames.begin(), m_servedNames.end(), name.bytes)
-        != m_servedNames.end();
+    return std::find(m_servedNames.begin(), m_servedNames.end(), name.bytes) != m_servedNames.end();
 }
 
 void Game::readServed(const ListFileName &name, ServedLists::Read then)

@@ -181,8 +181,8 @@ MainWindow::MainWindow(MainWindowServices services)
     // In a browser a screen reader hears the windows through the page.
     if (webpage::isPage()) {
         webpage::prepareForScreenReader(GameTexts::kWindowTitle);
-        PageReader::startOnPage({SpokenTexts::kOneButton, SpokenTexts::kButtons,
-                                 SpokenTexts::kButtonNamesSeparator});
+        PageReader::startOnPage(
+            {SpokenTexts::kOneButton, SpokenTexts::kButtons, SpokenTexts::kButtonNamesSeparator});
     }
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
@@ -210,9 +210,9 @@ MainWindow::MainWindow(MainWindowServices services)
     // which the window shows what the game holds.
     if (webpage::isPage())
         m_servedLists = std::make_unique<PageLists>([this] { finishEvent(); });
-    m_game = std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random,
-                                                 services.workingFolder, [this] { endProgram(); },
-                                                 m_servedLists.get()});
+    m_game =
+        std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random, services.workingFolder,
+                                            [this] { endProgram(); }, m_servedLists.get()});
     m_news = std::make_unique<SpokenNews>(*m_game);
     m_announcer = std::make_unique<Announcer>(this);
 
@@ -556,17 +556,18 @@ void MainWindow::openInfoWindow()
 
 void MainWindow::openPlayersList()
 {
-    webpage::openPlayersFile(
-        QStringLiteral(".txt"), ListFile::maxFileBytes,
-        [this](const QByteArray &fileName, const webpage::FileBytes &file) {
-            if (isBlocked())
-                return;
-            // Told by its name on one row, as a file of the folder is.
-            const QString name = shownFileName(fileName);
-            ListFileContent content = listFileContentOf(file);
-            m_news->choosingList(name);
-            handle([this, &name, &content] { m_game->chooseListContent(name, std::move(content)); });
-        });
+    webpage::openPlayersFile(QStringLiteral(".txt"), ListFile::maxFileBytes,
+                             [this](const QByteArray &fileName, const webpage::FileBytes &file) {
+                                 if (isBlocked())
+                                     return;
+                                 // Told by its name on one row, as a file of the folder is.
+                                 const QString name = shownFileName(fileName);
+                                 ListFileContent content = listFileContentOf(file);
+                                 m_news->choosingList(name);
+                                 handle([this, &name, &content] {
+                                     m_game->chooseListContent(name, std::move(content));
+                                 });
+                             });
 }
 
 void MainWindow::endProgram()

@@ -17,13 +17,14 @@ ListFileContent listFileContentOf(const webpage::FileBytes &file)
     return content;
 }
 
-PageLists::PageLists(std::function<void()> arrived) : m_arrived(std::move(arrived)) {}
+PageLists::PageLists(std::function<void()> arrived) : m_arrived(std::move(arrived))
+{}
 
 void PageLists::askForNames(Named named)
 {
     // An index within a list file's limit, as it is a file of the same kind.
-    const QByteArray path = QByteArray(kFolder.data(), kFolder.size()) + '/'
-        + QByteArray(kIndex.data(), kIndex.size());
+    const QByteArray path =
+        QByteArray(kFolder.data(), kFolder.size()) + '/' + QByteArray(kIndex.data(), kIndex.size());
     webpage::fetchPageFile(path, ListFile::maxFileBytes,
                            [this, alive = std::weak_ptr<bool>(m_alive),
                             named = std::move(named)](const webpage::FileBytes &index) {

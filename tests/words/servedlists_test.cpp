@@ -25,8 +25,9 @@ TEST(ServedListIndex, OffersBareListNamesInItsOrderOnceEach)
                              "Gemischt.TxT\r"
                              "KLASSE5A.TXT\n"
                              "mit Leer und %20 ?#.TXT";
-    EXPECT_EQ(shownNames(index),
-              QStringList({"KLASSE5A.TXT", "tiere.txt", "Gemischt.TxT", "mit Leer und %20 ?#.TXT"}));
+    EXPECT_EQ(
+        shownNames(index),
+        QStringList({"KLASSE5A.TXT", "tiere.txt", "Gemischt.TxT", "mit Leer und %20 ?#.TXT"}));
 }
 
 TEST(ServedListIndex, SkipsEveryNameThatCouldLeadBeyondItsFolder)

@@ -186,7 +186,8 @@ void PageReader::tellWindow(QAccessibleInterface *window)
     // the focused one.
     QAccessibleInterface *chosen = buttons.empty() ? nullptr : buttons.front();
     for (QAccessibleInterface *button : buttons) {
-        if (button->state().defaultButton || (button->state().focused && !chosen->state().defaultButton))
+        if (button->state().defaultButton
+            || (button->state().focused && !chosen->state().defaultButton))
             chosen = button;
     }
     if (buttons.size() == 1) {

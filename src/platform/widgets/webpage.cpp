@@ -269,8 +269,8 @@ void tellProgramEnded()
 
 void fetchPageFile(const QByteArray &relativePath, qint64 maxBytes, Fetched fetched)
 {
-    const int id = request(
-        [fetched = std::move(fetched)](const QByteArray &, const FileBytes &file) { fetched(file); });
+    const int id = request([fetched = std::move(fetched)](
+                               const QByteArray &, const FileBytes &file) { fetched(file); });
     zarmek_page_fetch(id, relativePath.constData(), static_cast<double>(maxBytes));
 }
 
