@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
+#include "platform/core/filenames.h"
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
 #include "platform/core/text.h"
@@ -8,6 +9,7 @@
 #include "words/builtinwords.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
+#include "words/listreading.h"
 
 #include <algorithm>
 #include <limits>
@@ -57,6 +59,7 @@ QString unreadableReason(ListFileContent::Status status, const QString &quoted)
     case ListFileContent::Status::ReadError: return GameTexts::listReadError(quoted);
     case ListFileContent::Status::TooLarge:
         return GameTexts::listTooLarge(quoted, ListFile::maxFileMebibytes);
+    case ListFileContent::Status::NotAnswering: return GameTexts::listNotAnswering(quoted);
     case ListFileContent::Status::Missing:
     case ListFileContent::Status::Ok: break;
     }
@@ -99,10 +102,20 @@ Game::Game(GameServices services)
       m_random(services.random),
       m_folder(std::move(services.workingFolder)),
       m_endProgram(std::move(services.endProgram)),
-      m_served(services.servedLists)
+      m_reading(services.reading)
 {
-    m_fileList = listFileNames(m_folder);
+    if (!m_reading) {
+        m_ownedReading = std::make_unique<ListReadingAtOnce>();
+        m_reading = m_ownedReading.get();
+    }
+    m_reading->list(m_folder, [this](std::vector<ListFileName> names) {
+        m_fileList = std::move(names);
+        m_fileListNames.clear();
+        m_fileListOrdered = false;
+    });
 }
+
+Game::~Game() = default;
 
 const QStringList &Game::fileListNames() const
 {
@@ -139,26 +152,12 @@ int Game::boardIndexOf(QChar letter)
 void Game::startUp(Then started)
 {
     m_random.seed(secondsSinceMidnight());
-    const Then load = [this, started = std::move(started)] {
-        loadWordList([this, started] {
-            drawWord([this, started] {
-                setUpGame();
-                if (started)
-                    started();
-            });
+    loadWordList([this, started = std::move(started)] {
+        drawWord([this, started] {
+            setUpGame();
+            if (started)
+                started();
         });
-    };
-    if (!m_served) {
-        load();
-        return;
-    }
-    // The served lists are known before the start-up list is looked for,
-    // which may be one of them.
-    m_readingList = true;
-    m_served->askForNames([this, load](ServedLists::Names names) {
-        m_readingList = false;
-        offerServedLists(std::move(names));
-        load();
     });
 }
 
@@ -212,55 +211,18 @@ void Game::showSkippedLinesMessage(const ListFileContent &content, const QString
         then();
 }
 
-void Game::offerServedLists(ServedLists::Names names)
-{
-    for (ListFileName &name : names) {
-        std::erase_if(m_fileList, [&name](const ListFileName &inFolder) {
-            return QString::compare(inFolder.shown, name.shown, Qt::CaseInsensitive) == 0;
-        });
-        m_servedNames.push_back(name.bytes);
-        m_fileList.push_back(std::move(name));
-    }
-    m_fileListNames.clear();
-    m_fileListOrdered = false;
-}
-
-bool Game::isServed(const ListFileName &name) const
-{
-    return std::find(m_servedNames.begin(), m_servedNames.end(), name.bytes) != m_servedNames.end();
-}
-
-void Game::readServed(const ListFileName &name, ServedLists::Read then)
-{
-    m_readingList = true;
-    m_served->read(name, [this, then = std::move(then)](ListFileContent content) {
-        m_readingList = false;
-        then(std::move(content));
-    });
-}
-
 void Game::loadWordList(Then then)
 {
     m_wordList.clear();
-    // A served ZARMEK.TXT is the start-up list, as one in the folder is:
-    // the exact name first, else one that differs only in case.
-    const ListFileName *served = nullptr;
-    for (const ListFileName &name : m_fileList) {
-        if (isServed(name)
-            && QString::compare(name.shown, kStartupListName, Qt::CaseInsensitive) == 0
-            && (!served || name.shown == kStartupListName))
-            served = &name;
-    }
-    if (served) {
-        readServed(*served, [this, then = std::move(then)](ListFileContent content) {
-            takeStartUpList(std::move(content), then);
-        });
-        return;
-    }
-    takeStartUpList(readListFile(resolveInFolder(m_folder, kStartupListName)), std::move(then));
+    ++m_readsUnderWay;
+    m_reading->read(fileSystemName(resolveInFolder(m_folder, kStartupListName)),
+                    [this, then = std::move(then)](ListFileContent content) {
+                        --m_readsUnderWay;
+                        takeStartUpList(std::move(content), then);
+                    });
 }
 
-void Game::takeStartUpList(ListFileContent content, Then then)
+void Game::takeStartUpList(ListFileContent content, const Then &then)
 {
     if (!content.ok() || content.words.empty()) {
         // Whatever was read before a failure stays; the built-in words are
@@ -268,7 +230,7 @@ void Game::takeStartUpList(ListFileContent content, Then then)
         // by its reason, as the chooser tells it.
         m_wordList.assign(std::move(content.words));
         showMessage(startUpFailurePrompt(content, kStartupListName), GameTexts::kLoadErrorTitle,
-                    [this, then = std::move(then)] {
+                    [this, then] {
                         fillWithBuiltInWords();
                         if (then)
                             then();
@@ -276,7 +238,7 @@ void Game::takeStartUpList(ListFileContent content, Then then)
         return;
     }
     m_wordList.assign(std::move(content.words));
-    showSkippedLinesMessage(content, kStartupListName, std::move(then));
+    showSkippedLinesMessage(content, kStartupListName, then);
 }
 
 void Game::drawWord(Then then)
@@ -424,18 +386,15 @@ void Game::toggleFileList()
 void Game::chooseList(int index)
 {
     const QStringList &names = fileListNames();
-    if (index < 0 || index >= names.size())
+    if (index < 0 || index >= names.size() || isReading())
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
-    const ListFileName &file = m_fileList[static_cast<std::size_t>(index)];
-    if (isServed(file)) {
-        readServed(file, [this, name](ListFileContent content) {
-            chooseListContent(name, std::move(content));
-        });
-        return;
-    }
-
-    chooseListContent(name, readListFileAt(pathInFolder(m_folder, file.bytes)));
+    ++m_readsUnderWay;
+    m_reading->read(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes),
+                    [this, name](ListFileContent content) {
+                        --m_readsUnderWay;
+                        chooseListContent(name, std::move(content));
+                    });
 }
 
 void Game::chooseListContent(const QString &name, ListFileContent content)

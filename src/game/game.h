@@ -1,7 +1,6 @@
 #pragma once
 
 #include "words/listfolder.h"
-#include "words/servedlists.h"
 #include "words/wordlist.h"
 
 #include <QDir>
@@ -12,10 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+class ListReading;
 class MessageBoxService;
 class RandomSource;
+struct ListFileContent;
 
 // One item of the letter board: its letter (a capital, or ß) and its mark,
 // set once the letter has been guessed in the running game. The board holds
@@ -33,9 +35,8 @@ struct GameServices
     RandomSource &random;
     QDir workingFolder;               // list files are read relative to it
     std::function<void()> endProgram; // ends the run at once
-    // Lists offered beside the working folder's (in a browser, those beside
-    // the page), or none.
-    ServedLists *servedLists = nullptr;
+    // How list files are read and the folder listed; none reads at once.
+    ListReading *reading = nullptr;
 };
 
 // The whole game: its state, and the handlers of the main window's events
@@ -50,6 +51,7 @@ public:
 
     // Reads the chooser's file names from the working folder, once.
     explicit Game(GameServices services);
+    ~Game();
 
     // A step that runs once the message boxes before it are closed.
     using Then = std::function<void()>;
@@ -59,9 +61,9 @@ public:
     // the box: at once where boxes wait for their answer, later where they
     // cannot (see MessageBoxService::open), so the window shows what each
     // box is about behind it, on every platform.
-    // Start-up, once the window is placed: seeds the random source, learns
-    // the served lists, loads the words, draws the first one and sets up
-    // the first game; then started runs.
+    // Start-up, once the window is placed: seeds the random source, loads
+    // the words, draws the first one and sets up the first game; then
+    // started runs.
     void startUp(Then started = {});
     // One guess: the board letter at index.
     void guessLetter(int index);
@@ -70,13 +72,16 @@ public:
     void newWord(Then then = {});
     void giveHint();
     // Loads the file list's entry at index as the word list, opening the
-    // file by the name the folder holds, or asking the server for a served
-    // one.
+    // file by the name the folder holds. Nothing is chosen while a list is
+    // being read.
     void chooseList(int index);
     // The same for a list file read already, from outside the working
     // folder (in a browser, the one the player opened through its file
     // picker); name is the name it is told by.
     void chooseListContent(const QString &name, ListFileContent content);
+
+    // A list file is being read: the step after it runs once it is read.
+    bool isReading() const { return m_readsUnderWay > 0; }
 
     // The steps no event is bound to.
     // Fills the word list from ZARMEK.TXT, or with the built-in words.
@@ -120,9 +125,6 @@ public:
     // and working it out loads a collation that the start-up does without.
     const QStringList &fileListNames() const;
     bool isFileListShown() const { return m_fileListShown; }
-    // A served list (or their index) is being read: until it has arrived
-    // the game takes no command, as under a message box.
-    bool isReadingList() const { return m_readingList; }
     // The running game has been won: from the winning guess until the next
     // game is set up, while the win is announced.
     bool isWon() const { return m_won; }
@@ -144,14 +146,7 @@ private:
     // Uncovers every occurrence of a guessed board letter.
     Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
-    // The rest of loadWordList, once ZARMEK.TXT has been read.
-    void takeStartUpList(ListFileContent content, Then then);
-    // Offers the served lists with the folder's; a served list stands in
-    // for a file of the folder of the same name in any case.
-    void offerServedLists(ServedLists::Names names);
-    bool isServed(const ListFileName &name) const;
-    // Reads a served list; then runs with its content once it has arrived.
-    void readServed(const ListFileName &name, ServedLists::Read then);
+    void takeStartUpList(ListFileContent content, const Then &then);
     void takeUnmarkedWord();
     void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName,
                                  Then then);
@@ -163,6 +158,9 @@ private:
     RandomSource &m_random;
     QDir m_folder;
     std::function<void()> m_endProgram;
+    ListReading *m_reading = nullptr;
+    std::unique_ptr<ListReading> m_ownedReading;
+    int m_readsUnderWay = 0;
 
     std::uint64_t m_gameNumber = 0;
     QString m_currentWord;
@@ -178,9 +176,6 @@ private:
     mutable QStringList m_fileListNames;
     mutable bool m_fileListOrdered = false;
     bool m_fileListShown = false;
-    ServedLists *m_served = nullptr;
-    std::vector<QByteArray> m_servedNames;
-    bool m_readingList = false;
 
     QString m_solution;
     int m_wonTally = 0;

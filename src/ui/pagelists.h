@@ -1,33 +1,46 @@
 #pragma once
 
 #include "platform/widgets/webpage.h"
-#include "words/servedlists.h"
+#include "words/listreading.h"
 
 #include <QLatin1StringView>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-// The lists beside the page, in a browser: a teacher's own lists in the
-// folder "wortlisten" next to the page, named one a line in its index
-// "verzeichnis.txt". Each is asked of the page's own server when it is
-// wanted, never of another, and read by the same steps and limits as a
-// file of the game's folder.
-class PageLists final : public ServedLists
+// The lists of a page, in a browser: the game's own, and a teacher's own
+// lists in the folder "wortlisten" beside the page, named one a line in its
+// index "verzeichnis.txt" (see listNamesOfIndex). The folder's listing
+// holds both, a list beside the page standing in for one of the game's own
+// of the same name in any case (ZARMEK.TXT too, so it is the start-up
+// list); each list beside the page is asked of the page's own server when
+// it is read, never of another, and read by the same steps and limits as
+// a file of the game's folder. Until the index has come (or is known to be
+// missing), listing and reading wait for it.
+class PageListReading final : public ListReading
 {
 public:
     static constexpr QLatin1StringView kFolder{"wortlisten"};
     static constexpr QLatin1StringView kIndex{"verzeichnis.txt"};
 
-    // arrived runs after each answer has been taken, from the event loop;
-    // answers that come once this is gone are dropped.
-    explicit PageLists(std::function<void()> arrived);
+    // own: how the game's own lists, in the program's folder, are read.
+    explicit PageListReading(std::unique_ptr<ListReading> own);
+    ~PageListReading() override;
 
-    void askForNames(Named named) override;
-    void read(const ListFileName &name, Read read) override;
+    void read(const QByteArray &path, Read read) override;
+    void list(const QDir &folder, Listed listed) override;
 
 private:
-    std::function<void()> m_arrived;
+    void whenIndexIsKnown(std::function<void()> step);
+    // The list beside the page that a file name stands for, or nullptr.
+    const ListFileName *besideThePage(QByteArrayView name) const;
+
+    std::unique_ptr<ListReading> m_own;
+    bool m_indexKnown = false;
+    std::vector<ListFileName> m_beside;
+    std::vector<std::function<void()>> m_waiting;
+    // Answers that come once this is gone are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -83,9 +83,8 @@ QString SpokenNews::atEventEnd()
 {
     const QString news = sinceLastTold();
     m_guess = QChar();
-    // A list still being read is still the event at hand: it is told once
-    // it has arrived.
-    if (!m_game.isReadingList())
+    // A chosen list is told once it is read, at the end of that event.
+    if (!m_game.isReading())
         m_chosenList.clear();
     return news;
 }

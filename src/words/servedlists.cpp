@@ -37,9 +37,9 @@ bool isListName(const QString &name)
 
 } // namespace
 
-ServedLists::Names listNamesOfIndex(QByteArrayView index)
+std::vector<ListFileName> listNamesOfIndex(QByteArrayView index)
 {
-    ServedLists::Names names;
+    std::vector<ListFileName> names;
     for (const QString &line : linesOf(index)) {
         const QString name = line.trimmed();
         if (!isListName(name))

@@ -170,7 +170,8 @@ TEST(HeldKey, ABoxWaitsForAKeysReleaseSixTenthsOfASecondAtMost)
     boxes.open(QStringLiteral("Du hast verloren!\r"), {}, QStringLiteral("Riviridovov"),
                [](MessageBoxResult) {});
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
-    EXPECT_GE(waited.elapsed(), 600);
+    // The toolkit's timers may fire a twentieth early.
+    EXPECT_GE(waited.elapsed(), 570);
     if (QWidget *box = QApplication::activeModalWidget())
         box->close();
     sendKey(&window, QEvent::KeyRelease, Qt::Key_X, QStringLiteral("x"), false);

@@ -227,10 +227,12 @@ TEST_F(Input, TheFocusGoesToTheBoardWhenTheFileListThatHasItIsHidden)
         chooser->setCurrentRow(0);
         ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("TIERE.TXT"));
         ASSERT_EQ(QApplication::focusWidget(), chooser);
-        if (byLoading)
+        if (byLoading) {
             QTest::keyClick(chooser, Qt::Key_Return);
-        else
+            settle();
+        } else {
             clickAt(w().button(Button::Lists), QPoint(16, 16));
+        }
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), w().letterBoard())
             << (byLoading ? "a list loaded" : "the list's button");

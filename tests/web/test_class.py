@@ -30,7 +30,7 @@ PAGE = (1280, 800)
 FIRST_FRAME = "performance.getEntriesByName('zarmek-first-frame').length > 0"
 THE_GAMES_LISTS = ["BERUFE.TXT", "ESSEN.TXT", "LAENDER.TXT", "PFLANZEN.TXT", "SCHULE.TXT",
                    "SPORT.TXT", "STAEDTE.TXT", "TIERE.TXT", "ZARMEK.TXT"]
-PATIENCE = 15  # seconds for the page to say something; it gives up on a server after 10
+PATIENCE = 15  # seconds for the page to say something; it gives up on a server after 4
 START_OVER = ("Wörterliste. Es wurden alle Wörter erraten, die Liste beginnt nun von vorn! "
               "Knopf OK.")
 
@@ -314,7 +314,7 @@ class ClassPage(unittest.TestCase):
         # While the list is awaited the game takes no command: the letter
         # typed meanwhile is no guess.
         self.key("e")
-        self.hear("Ladefehler. Datei 'STOCKT.TXT' konnte nicht gelesen werden. "
+        self.hear("Ladefehler. Datei 'STOCKT.TXT' antwortet nicht. "
                   "Die bisherige Wörterliste bleibt erhalten! Knopf OK.")
         self.key("Enter")
         self.key("e")

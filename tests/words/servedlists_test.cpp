@@ -59,7 +59,7 @@ TEST(ServedListIndex, IsDecodedAsAListFileAndNamesAreAskedForByTheirUtf8)
                           Case{"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\x84pfel.TXT\r\n"},
                           Case{"UTF-16 little endian", utf16}}) {
         SCOPED_TRACE(c.what);
-        const ServedLists::Names names = listNamesOfIndex(c.index);
+        const std::vector<ListFileName> names = listNamesOfIndex(c.index);
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].shown, apples);
         EXPECT_EQ(names[0].bytes, QByteArray("\xC3\x84pfel.TXT"));

@@ -23,7 +23,7 @@ EM_JS(void, zarmek_tell_page_program_ended, (), {
 });
 
 // Status numbers as FileBytes::Status counts them; -1: nothing to answer.
-EM_JS(void, zarmek_page_fetch, (int id, const char *path, double maxBytes), {
+EM_JS(void, zarmek_page_fetch, (int id, const char *path, double maxBytes, double patienceMs), {
     const answer = function (status, bytes) {
         if (bytes) {
             const at = _zarmek_page_buffer(id, 1, bytes.length);
@@ -47,9 +47,13 @@ EM_JS(void, zarmek_page_fetch, (int id, const char *path, double maxBytes), {
     // must not hold the game.
     const controller = new AbortController();
     let patience = 0;
+    let silent = false;
     const wait = function () {
         clearTimeout(patience);
-        patience = setTimeout(function () { controller.abort(); }, 10000);
+        patience = setTimeout(function () {
+            silent = true;
+            controller.abort();
+        }, patienceMs);
     };
     wait();
     let answered = false;
@@ -105,7 +109,7 @@ EM_JS(void, zarmek_page_fetch, (int id, const char *path, double maxBytes), {
             };
             return next();
         })
-        .catch(function () { once(3); });
+        .catch(function () { once(silent ? 4 : 3); });
 });
 
 EM_JS(void, zarmek_page_pick, (int id, const char *accept, double maxBytes), {
@@ -267,11 +271,13 @@ void tellProgramEnded()
     zarmek_tell_page_program_ended();
 }
 
-void fetchPageFile(const QByteArray &relativePath, qint64 maxBytes, Fetched fetched)
+void fetchPageFile(const QByteArray &relativePath, qint64 maxBytes,
+                   std::chrono::milliseconds patience, Fetched fetched)
 {
     const int id = request([fetched = std::move(fetched)](
                                const QByteArray &, const FileBytes &file) { fetched(file); });
-    zarmek_page_fetch(id, relativePath.constData(), static_cast<double>(maxBytes));
+    zarmek_page_fetch(id, relativePath.constData(), static_cast<double>(maxBytes),
+                      static_cast<double>(patience.count()));
 }
 
 void openPlayersFile(const QString &accept, qint64 maxBytes, Opened opened)
@@ -300,7 +306,7 @@ bool isPage()
 void tellProgramEnded()
 {}
 
-void fetchPageFile(const QByteArray &, qint64, Fetched)
+void fetchPageFile(const QByteArray &, qint64, std::chrono::milliseconds, Fetched)
 {}
 
 void openPlayersFile(const QString &, qint64, Opened)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // What the game takes from the web page around it, in the browser build.
@@ -20,10 +21,11 @@ void tellProgramEnded();
 struct FileBytes
 {
     enum class Status {
-        Read,       // bytes holds the whole file
-        Missing,    // the server has no such file
-        TooLarge,   // larger than the limit asked for: not read
-        Unreadable, // the server or the browser failed, or did not answer
+        Read,         // bytes holds the whole file
+        Missing,      // the server has no such file
+        TooLarge,     // larger than the limit asked for: not read
+        Unreadable,   // the server or the browser failed
+        NotAnswering, // the server sent nothing for the patience asked for
     };
     Status status = Status::Unreadable;
     QByteArray bytes;
@@ -34,9 +36,10 @@ using Fetched = std::function<void(const FileBytes &file)>;
 // part percent-encoded ("wortlisten/KLASSE%205A.TXT"). Nothing is asked of
 // another server: a path that leads to another origin gets no request and
 // is Unreadable. A file beyond maxBytes is given up as soon as that shows;
-// a server that sends nothing for some seconds is given up as Unreadable.
+// one of which nothing comes for patience is given up as NotAnswering.
 // fetched runs once, from the event loop.
-void fetchPageFile(const QByteArray &relativePath, qint64 maxBytes, Fetched fetched);
+void fetchPageFile(const QByteArray &relativePath, qint64 maxBytes,
+                   std::chrono::milliseconds patience, Fetched fetched);
 
 // A list file from the player's computer, through the browser's file
 // picker (the page's own folder holds only the lists that come with the
