@@ -1,6 +1,6 @@
 #include "ui/pagelists.h"
 
-#include "words/servedlists.h"
+#include "words/listindex.h"
 
 #include <QUrl>
 

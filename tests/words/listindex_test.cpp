@@ -1,4 +1,4 @@
-#include "words/servedlists.h"
+#include "words/listindex.h"
 
 #include "support/qtprinting.h"
 
@@ -16,7 +16,7 @@ QStringList shownNames(QByteArrayView index)
 
 } // namespace
 
-TEST(ServedListIndex, OffersBareListNamesInItsOrderOnceEach)
+TEST(ListIndex, OffersBareListNamesInItsOrderOnceEach)
 {
     const QByteArray index = "# Die Listen der 5a\r\n"
                              "  KLASSE5A.TXT \t\r\n"
@@ -30,7 +30,7 @@ TEST(ServedListIndex, OffersBareListNamesInItsOrderOnceEach)
         QStringList({"KLASSE5A.TXT", "tiere.txt", "Gemischt.TxT", "mit Leer und %20 ?#.TXT"}));
 }
 
-TEST(ServedListIndex, SkipsEveryNameThatCouldLeadBeyondItsFolder)
+TEST(ListIndex, SkipsEveryNameThatCouldLeadBeyondItsFolder)
 {
     for (const char *line :
          {"../GEHEIM.TXT", "..\\GEHEIM.TXT", "unter/LISTE.TXT", "/GEHEIM.TXT", "unter\\LISTE.TXT",
@@ -42,7 +42,7 @@ TEST(ServedListIndex, SkipsEveryNameThatCouldLeadBeyondItsFolder)
     }
 }
 
-TEST(ServedListIndex, IsDecodedAsAListFileAndNamesAreAskedForByTheirUtf8)
+TEST(ListIndex, IsDecodedAsAListFileAndNamesAreAskedForByTheirUtf8)
 {
     struct Case
     {
@@ -66,7 +66,7 @@ TEST(ServedListIndex, IsDecodedAsAListFileAndNamesAreAskedForByTheirUtf8)
     }
 }
 
-TEST(ServedListIndex, ShowsAControlCharacterOfANameAsAMark)
+TEST(ListIndex, ShowsAControlCharacterOfANameAsAMark)
 {
     EXPECT_EQ(shownNames("Tab\tIn.TXT\n"), QStringList({QStringLiteral("Tab\u2409In.TXT")}));
 }

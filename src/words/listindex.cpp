@@ -1,4 +1,4 @@
-#include "words/servedlists.h"
+#include "words/listindex.h"
 
 #include "platform/core/listfiledecoder.h"
 
