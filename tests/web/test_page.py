@@ -110,12 +110,16 @@ class Page(unittest.TestCase):
         # Nothing is fetched but the page's own files, from its own host.
         own = {self.server.url.rstrip("/") + path for path in self.server.files()}
         own.add(self.server.url)
+        # And the index of a class's lists beside the page, which a host
+        # without such lists does not have (tests/web/test_class.py).
+        lists_index = "/wortlisten/verzeichnis.txt"
+        own.add(self.server.url.rstrip("/") + lists_index)
         for url in self.urls:
             if url.startswith(("blob:", "data:")):
                 continue
             self.assertIn(url, own, "fetched beyond the page's files")
         for method, path, status in self.server.requests:
-            self.assertEqual(status, 200, path)
+            self.assertEqual(status, 404 if path == lists_index else 200, path)
         self.urls.clear()
         self.server.requests.clear()
 

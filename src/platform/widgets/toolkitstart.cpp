@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+// Set only on a Unix desktop (chooseWindowSystem).
+[[maybe_unused]] constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
 constexpr char kRuntimeFolderVariable[] = "XDG_RUNTIME_DIR";
 constexpr char kTemporaryFolderVariable[] = "TMPDIR";
 // A folder in which no folder can ever be made, by any user.
