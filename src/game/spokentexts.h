@@ -48,4 +48,10 @@ inline const QString kFiles = QStringLiteral("%1 Dateien");
 inline const QString kOneWord = QStringLiteral("1 Wort");
 inline const QString kWords = QStringLiteral("%1 Wörter");
 
+// In a browser, where the game itself tells a screen reader what a box
+// offers: its one button, or its buttons and the chosen one.
+inline const QString kOneButton = QStringLiteral("Knopf %1.");
+inline const QString kButtons = QStringLiteral("Knöpfe %1, gewählt ist %2.");
+inline const QString kButtonNamesSeparator = QStringLiteral(" und ");
+
 } // namespace SpokenTexts

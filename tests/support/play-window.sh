@@ -69,6 +69,18 @@ colour_at() {
         | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
 }
 
+# Whether window $1 (a box) stands clear of window $2 (the game's), their
+# client areas apart by at least the frames between them: what the box is
+# about stays in sight while it is open.
+stands_clear_of() {
+    local X Y WIDTH HEIGHT bx by bw bh
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    bx=$X by=$Y bw=$WIDTH bh=$HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    [ $((bx + bw)) -le "$X" ] || [ "$bx" -ge $((X + WIDTH)) ] ||
+        [ $((by + bh)) -le "$Y" ] || [ "$by" -ge $((Y + HEIGHT)) ]
+}
+
 # The board's cells counted down each column of two, then on to the next
 # (A, P, B, Q ...), which is not the reading order (A-O, then P-ß) the game
 # holds its letters in: cell i (0-29) stands in column i / 2 of 26 pixels
