@@ -7,6 +7,7 @@
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
+#include "platform/widgets/pagefit.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
@@ -212,6 +213,9 @@ MainWindow::MainWindow(MainWindowServices services)
     const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     resize(client);
     setMinimumSize(client);
+    // On a web page the window fills the page, without a title bar.
+    pagefit::dropTitleBar(*this);
+    pagefit::fitScreenTo(client);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toColour(kBackground));

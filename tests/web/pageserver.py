@@ -1,7 +1,10 @@
 """A static web host on the loopback address, for the page's tests and
 its benchmark: it serves one folder, and only that, and records every path
 asked for. With compress=True it sends each file gzip-compressed to a
-browser that accepts it, as a static host does."""
+browser that accepts it, as a static host does; with precompressed="gzip"
+(or "br") it sends the compressed file the build wrote beside each file,
+as nginx's gzip_static does. headers are sent with every answer (a
+Content-Security-Policy, say)."""
 
 import gzip
 import http.server
@@ -16,13 +19,18 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".ico": "image/x-icon",
+    ".css": "text/css",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
 
 
 class PageServer:
-    def __init__(self, folder, compress=False):
+    def __init__(self, folder, compress=False, precompressed=None, headers=None):
         self.folder = os.path.realpath(folder)
         self.compress = compress
+        self.precompressed = precompressed
+        self.headers = dict(headers or {})
         self.requests = []  # (method, path, status)
         # Compressed before the first request, as a static host keeps them.
         self._compressed = {}
@@ -81,7 +89,15 @@ class PageServer:
         handler.send_response(200)
         handler.send_header("Content-Type", kind)
         handler.send_header("Cache-Control", "no-cache")
-        if self.compress and "gzip" in handler.headers.get("Accept-Encoding", ""):
+        for name, value in self.headers.items():
+            handler.send_header(name, value)
+        accepted = handler.headers.get("Accept-Encoding", "")
+        stored = {"gzip": ".gz", "br": ".br"}.get(self.precompressed)
+        if stored and self.precompressed in accepted and os.path.isfile(full + stored):
+            with open(full + stored, "rb") as f:
+                data = f.read()
+            handler.send_header("Content-Encoding", self.precompressed)
+        elif self.compress and "gzip" in accepted:
             data = self._compressed[full]
             handler.send_header("Content-Encoding", "gzip")
         handler.send_header("Content-Length", str(len(data)))
