@@ -103,7 +103,10 @@ class PageServer:
         handler.send_header("Content-Length", str(len(data)))
         handler.end_headers()
         if body:
-            handler.wfile.write(data)
+            try:
+                handler.wfile.write(data)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # a browser closed before the file was through
 
     def close(self):
         self._httpd.shutdown()
