@@ -18,6 +18,9 @@
 #   Cyrillic), in place of Qt's three faces (Bitstream Vera, DejaVu Sans and
 #   Sans Mono), none of which the game shows. DejaVu Sans's other scripts
 #   would cost a tenth of the page's download.
+# - qt-wasm-scaled-pointer.patch: the pointer is placed in a window by the
+#   window system's pixels, so a click lands where it is made when the
+#   page scales the game to fit it.
 # - qt-wasm-style-pictures.patch: the widget styles' pictures are left out
 #   of the web build (another tenth of the download), as no window of the
 #   game shows them.
@@ -67,8 +70,7 @@ options=(
     -no-feature-systemsemaphore -no-feature-jalalicalendar
     -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-timezone
     -no-feature-xmlstream -no-feature-picture -no-feature-tabwidget -no-feature-tabbar
-    -no-feature-mainwindow -no-feature-toolbar -no-feature-menubar -no-feature-spinbox
-    -no-feature-combobox -no-feature-tableview -no-feature-standarditemmodel
+    -no-feature-spinbox -no-feature-combobox -no-feature-tableview -no-feature-standarditemmodel
 )
 
 source_dir="$("$root/scripts/qt-source.sh")"

@@ -373,8 +373,11 @@ void MainWindow::load(std::function<void()> loaded)
     connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
     // A page is the screen: when the browser window changes its size (a
     // tablet turned), the window is placed anew by the same rule.
+    // Placed once the page has been fitted anew for the size (pagefit.h).
     if (webpage::isPage())
-        connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
+        connect(
+            screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); },
+            Qt::QueuedConnection);
     // Where the start-up's boxes waited for their answers, it is over now;
     // elsewhere it goes on once they are answered.
     if (m_startedUp && m_whenLoaded)

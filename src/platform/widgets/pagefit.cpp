@@ -14,6 +14,17 @@
 #include <cmath>
 #endif
 
+#ifdef Q_OS_WASM
+// The web build of the toolkit leaves its widget styles' pictures out (they
+// are none of the game's), and with them their resource, which the
+// application still registers as it starts: there is nothing to register.
+int qInitResources_qstyle();
+int qInitResources_qstyle()
+{
+    return 1;
+}
+#endif
+
 namespace pagefit {
 
 #ifdef Q_OS_WASM
@@ -43,9 +54,16 @@ void fit(QScreen *screen, QSize windowSize)
     // The platform's own geometry is the page's, in its CSS pixels,
     // whatever factor is set.
     const qreal factor = factorFor(screen->handle()->geometry().size(), windowSize);
-    if (factor <= 0 || qFuzzyCompare(QHighDpiScaling::factor(screen), factor))
+    if (factor <= 0)
         return;
+    const bool changed = !qFuzzyCompare(QHighDpiScaling::factor(screen), factor);
+    // Set again even when it is the same: that gives the screen its logical
+    // size anew from the page's, which the toolkit reckoned by the factor
+    // it had when the page told it of its size (a page may tell it twice,
+    // as the window and its visual viewport change).
     QHighDpiScaling::setScreenFactor(screen, factor);
+    if (!changed)
+        return;
     // The windows keep their logical places and sizes; the page's canvas
     // is told their new size in its pixels, and each draws itself anew at
     // the new scale.
@@ -65,8 +83,6 @@ void fitScreenTo(QSize windowSize)
     if (!screen)
         return;
     fit(screen, windowSize);
-    // Connected first, before any window of the game listens to the
-    // screen: the factor is new before anyone places a window by it.
     QObject::connect(screen, &QScreen::geometryChanged, screen,
                      [screen, windowSize] { fit(screen, windowSize); });
 }

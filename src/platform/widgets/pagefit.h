@@ -18,8 +18,10 @@ void dropTitleBar(QWidget &window);
 
 // Scales the page's screen so that a window of this logical size fills the
 // page as far as its proportions allow, and anew whenever the page changes
-// its size or the device turns, before the screen's change of size is told
-// to anyone else. The first fit is made at once.
+// its size or the device turns, as the change of the screen's size is
+// told. The first fit is made at once; a window placed by the screen's
+// size is placed anew after the change has been told (a queued
+// connection), when the screen has its new scale.
 void fitScreenTo(QSize windowSize);
 
 } // namespace pagefit
