@@ -643,8 +643,10 @@ class Page(unittest.TestCase):
         self.assertIn(STRICT_POLICY, text)
 
     def test_a_browser_without_webassembly_is_told_so(self):
+        # Without its compiler (as a browser with JavaScript's JIT turned
+        # off for security), Chromium has no WebAssembly.
         with Chromium(*PAGE, extra_args=["--enable-unsafe-swiftshader",
-                                         "--js-flags=--noexpose_wasm"]) as browser:
+                                         "--js-flags=--jitless"]) as browser:
             browser.call("Page.navigate", url=self.server.url)
             text = browser.wait_for(FAILED, timeout=60)
         self.assertIn("Dieser Browser kann das Spiel nicht ausführen: ihm fehlt WebAssembly.",
