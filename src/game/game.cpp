@@ -35,6 +35,10 @@ QString quotedName(const QString &name)
         shown += kEllipsis;
         shown += whole.sliced(tailStart);
     }
+    // A name written right to left stands apart from the sentence around
+    // it, which would otherwise run the other way from the name on.
+    if (text::holdsRightToLeftLetter(shown))
+        shown = u'\u2068' + shown + u'\u2069';
     return QLatin1Char('\'') + shown + QLatin1Char('\'');
 }
 
@@ -54,7 +58,7 @@ QString unreadableReason(ListFileContent::Status status, const QString &quoted)
     case ListFileContent::Status::TooLarge:
         return GameTexts::listTooLarge(quoted, ListFile::maxFileMebibytes);
     case ListFileContent::Status::Missing:
-    case ListFileContent::Status::Read: break;
+    case ListFileContent::Status::Ok: break;
     }
     return {};
 }
@@ -363,12 +367,12 @@ void Game::chooseList(int index)
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
 
-    chooseReadList(
+    chooseListContent(
         name,
         readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
 }
 
-void Game::chooseReadList(const QString &name, ListFileContent content)
+void Game::chooseListContent(const QString &name, ListFileContent content)
 {
     // The file was read completely before anything changes, so a file that
     // fails leaves the list, its marks and the running game as they were.

@@ -72,7 +72,7 @@ public:
     // The same for a list file read already, from outside the working
     // folder (in a browser, the one the player opened through its file
     // picker); name is the name it is told by.
-    void chooseReadList(const QString &name, ListFileContent content);
+    void chooseListContent(const QString &name, ListFileContent content);
 
     // The steps no event is bound to.
     // Fills the word list from ZARMEK.TXT, or with the built-in words.

@@ -127,7 +127,7 @@ void InfoWindow::open()
     if (!m_shownBefore) {
         // Placed by its outer size before it maps, so it appears where it
         // stays, where the window manager tells its frame beforehand.
-        m_frame->askBeforeFirstShow();
+        m_frame->learnFrameBeforeFirstShow();
         m_frame->placeOuterAt(designedPosition());
         m_shownBefore = true;
     }
@@ -146,6 +146,7 @@ void InfoWindow::open()
 void InfoWindow::dismiss()
 {
     hide();
+    emit dismissed();
 }
 
 QPoint InfoWindow::designedPosition() const

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Announcer;
 class ChooserList;
@@ -21,6 +22,7 @@ class PictureButton;
 class QtMessageBox;
 class RandomSource;
 class SpokenNews;
+class StateFirstMessageBox;
 class WindowFrame;
 
 // What the window is built with. Left empty, it uses the toolkit's message
@@ -46,9 +48,8 @@ public:
 
     // The load event: places the window, loads the words and sets up the
     // first game, then runs loaded (which shows the window). Runs once,
-    // before the window is first shown. Where message boxes cannot wait for
-    // their answers (a browser), a box of the start-up is answered after
-    // load has returned, and loaded runs then.
+    // before the window is first shown. A box of the start-up is answered
+    // after load has returned, and loaded runs then.
     void load(std::function<void()> loaded = {});
 
     Game &game() { return *m_game; }
@@ -87,7 +88,10 @@ private:
     // The end of each event: the window shows the state the game holds,
     // and a screen reader is told what happened.
     void finishEvent();
+    // A box is open: nothing of the window may start.
     bool isBlocked() const;
+    // Where a box of the given size stands: beside the window.
+    std::optional<QPoint> boxPosition(QSize box) const;
     void showGameState();
     // Before a box opens: the window shows the state the box is about, and
     // the news so far is said with the box.
@@ -109,7 +113,7 @@ private:
     std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees
     // what the box is about (the word after a loss, the raised tally).
-    std::unique_ptr<MessageBoxService> m_stateFirstMessages;
+    std::unique_ptr<StateFirstMessageBox> m_stateFirstMessages;
     std::unique_ptr<RandomSource> m_ownedRandom;
     std::function<void()> m_endProgram;
     std::unique_ptr<Game> m_game;
@@ -127,6 +131,7 @@ private:
     QString m_maskedWordFittedFor;
     QString m_solutionFittedFor;
     int m_drawingId = -1; // the figures as one picture for a screen reader
+    QRect m_boxRoom;      // where a box may cover the window
     std::unique_ptr<InfoWindow> m_info;
 
     std::unique_ptr<SpokenNews> m_news;

@@ -2,6 +2,7 @@
 
 #include "platform/core/filenames.h"
 #include "platform/core/germanorder.h"
+#include "platform/core/text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,8 @@ QString shownFileName(const QByteArray &bytes)
             c = QChar(char16_t(0x2400 + u)); // the Control Pictures block
         else if (u == 0x7F)
             c = QChar(u'\u2421');
-        else if ((u >= 0x80 && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+        else if ((u >= 0x80 && u <= 0x9F) || u == 0x2028 || u == 0x2029
+                 || text::isDirectionControl(u))
             c = QChar(kReplacementMark);
     }
     return shown;

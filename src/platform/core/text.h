@@ -22,6 +22,21 @@ constexpr bool isRegionalIndicator(char32_t c)
 // nothing.
 bool isDefaultIgnorable(char32_t c);
 
+// The controls of writing direction: the embeddings, overrides and isolates
+// (U+202A to U+202E, U+2066 to U+2069) and the direction marks (U+200E,
+// U+200F, U+061C). Invisible, they turn the text around them: in a file's
+// name they could make it seem to end otherwise, and the rest of a sentence
+// run backwards.
+constexpr bool isDirectionControl(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E
+        || c == 0x200F || c == 0x061C;
+}
+
+// Whether text holds a letter written right to left (Hebrew, Arabic and the
+// like): only such a letter can turn a run of other characters around.
+bool holdsRightToLeftLetter(QStringView text);
+
 // The code point at i, a surrogate pair as one; i is moved past it.
 char32_t nextCodePoint(QStringView text, qsizetype &i);
 
