@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+// Read on a Unix desktop only (chooseWindowSystem).
+[[maybe_unused]] constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
 constexpr char kRuntimeFolderVariable[] = "XDG_RUNTIME_DIR";
 constexpr char kTemporaryFolderVariable[] = "TMPDIR";
 // A folder in which no folder can ever be made, by any user.
