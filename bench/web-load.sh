@@ -6,7 +6,9 @@
 # cached): over loopback, and with Chromium's network emulation holding the
 # line to a school's 10 Mbit/s down with 40 ms latency and to a shared
 # line's (or 3G's) 1.6 Mbit/s with 300 ms, while the server sends the gzip
-# files the build wrote, as nginx's gzip_static does.
+# files the build wrote, as nginx's gzip_static does; and on each line the
+# time from the page's arrival to its first paint, which shows the progress
+# bar.
 #
 #   bench/web-load.sh [RUNS]        default 11 runs on loopback and the fast
 #                                   line, a third of them (at least 3) on the
@@ -43,10 +45,16 @@ from pageserver import PageServer
 
 dist, runs = sys.argv[1], int(sys.argv[2])
 FIRST_FRAME = "performance.getEntriesByName('zarmek-first-frame').map(e => e.startTime)[0]"
+# The first paint shows the progress bar: the page's loading notice comes
+# before its style sheet.
+PROGRESS_SHOWN = ("performance.getEntriesByName('first-contentful-paint')[0].startTime - "
+                  "performance.getEntriesByType('navigation')[0].responseEnd")
 
 
 def first_frame(line=None):
-    """Milliseconds from navigation to the first frame, in a new browser."""
+    """Milliseconds from navigation to the game in play, and from the
+    page's arrival to its first paint (the progress bar), in a new
+    browser."""
     with PageServer(dist, precompressed="gzip" if line else None) as server, \
             Chromium(extra_args=["--enable-unsafe-swiftshader"]) as browser:
         browser.call("Network.enable")
@@ -56,7 +64,9 @@ def first_frame(line=None):
                          latency=line["latency"], downloadThroughput=line["down"],
                          uploadThroughput=line["up"])
         browser.call("Page.navigate", url=server.url)
-        return browser.wait_for(FIRST_FRAME, timeout=120)
+        in_play = browser.wait_for(FIRST_FRAME, timeout=120)
+        shown = browser.evaluate(PROGRESS_SHOWN)
+        return in_play, shown
 
 
 def report(name, times):
@@ -72,7 +82,11 @@ loopback = [first_frame() for _ in range(runs)]
 fast = [first_frame(school_line) for _ in range(runs)]
 slow = [first_frame(slow_line) for _ in range(max(3, runs // 3))]
 print("== navigation to the game in play, nothing cached")
-report("loopback, uncompressed (goal: 500 ms)", loopback)
-report("10 Mbit/s, 40 ms, gzip (goal: 3000 ms)", fast)
-report("1.6 Mbit/s, 300 ms, gzip (goal: 15000 ms)", slow)
+report("loopback, uncompressed (goal: 500 ms)", [t for t, _ in loopback])
+report("10 Mbit/s, 40 ms, gzip (goal: 3000 ms)", [t for t, _ in fast])
+report("1.6 Mbit/s, 300 ms, gzip (goal: 15000 ms)", [t for t, _ in slow])
+print("== the page's arrival to the progress bar on the screen (goal: 300 ms)")
+report("loopback", [p for _, p in loopback])
+report("10 Mbit/s, 40 ms", [p for _, p in fast])
+report("1.6 Mbit/s, 300 ms", [p for _, p in slow])
 EOF

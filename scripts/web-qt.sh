@@ -18,6 +18,8 @@
 #   Cyrillic), in place of Qt's three faces (Bitstream Vera, DejaVu Sans and
 #   Sans Mono), none of which the game shows. DejaVu Sans's other scripts
 #   would cost a tenth of the page's download.
+# - qt-wasm-key-after-activation.patch: a key's release reaches the window
+#   that its press activated (a closed box's parent), instead of none.
 # - qt-wasm-scaled-pointer.patch: the pointer is placed in a window by the
 #   window system's pixels, so a click lands where it is made when the
 #   page scales the game to fit it.
@@ -102,7 +104,10 @@ cp -al "$source_dir" "$build/qtbase"
     for patch_file in "${patch_files[@]}"; do
         patch -p0 --dry-run --silent <"$patch_file" >/dev/null
         sed -n 's/^+++ \([^[:space:]]*\).*/\1/p' "$patch_file" | while read -r changed; do
-            cp --remove-destination "$source_dir/$changed" "$changed"
+            # Unless an earlier patch has made it a file of its own already.
+            if [ "$changed" -ef "$source_dir/$changed" ]; then
+                cp --remove-destination "$source_dir/$changed" "$changed"
+            fi
         done
         patch -p0 --silent <"$patch_file"
     done

@@ -686,6 +686,41 @@ class Page(unittest.TestCase):
             self.browser.call("Network.setCacheDisabled", cacheDisabled=False)
         server.requests.clear()
 
+    def test_a_new_version_replaces_every_kept_file_at_once(self):
+        folder = self.page_copy()
+        server = PageServer(folder, headers={"Content-Security-Policy": STRICT_POLICY})
+        self.addCleanup(server.close)
+        self.open_page(server)
+        self.browser.wait_for("navigator.serviceWorker.ready.then(() => true)", timeout=60)
+        kept = "caches.keys()"
+        [old] = self.browser.evaluate(kept)
+        # A new version on the server: another page, and its worker.
+        with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+            page = f.read()
+        with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+            f.write(page.replace("<head>", '<head>\n<meta name="zarmek-test" content="new">'))
+        with open(os.path.join(folder, "sw.js"), encoding="utf-8") as f:
+            worker = f.read()
+        version = re.search(r'const VERSION = "([^"]+)"', worker).group(1)
+        with open(os.path.join(folder, "sw.js"), "w", encoding="utf-8") as f:
+            f.write(worker.replace('"%s"' % version, '"%s-new"' % version, 1))
+        # The visit that finds it still plays the kept version, whole.
+        self.open_page(server)
+        self.assertIsNone(self.browser.evaluate("document.querySelector('meta[name=zarmek-test]')"))
+        # Then the new one is kept in place of the old, every file of it.
+        self.browser.wait_for("caches.keys().then(k => k.length == 1 && k[0] != %r)" % old,
+                              timeout=60)
+        self.open_page(server)
+        self.assertIsNotNone(self.browser.evaluate(
+            "document.querySelector('meta[name=zarmek-test]') !== null || null"))
+        urls = self.browser.evaluate(
+            "caches.keys().then(n => caches.open(n[0])).then(c => c.keys())"
+            ".then(r => r.map(x => x.url))")
+        own = {server.url.rstrip("/") + path for path in server.files()
+               if not path.endswith((".gz", ".br", "/sw.js"))}
+        self.assertEqual(set(urls), own)
+        server.requests.clear()
+
 if __name__ == "__main__":
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
         DIST = os.path.abspath(sys.argv.pop(1))
