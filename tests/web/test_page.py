@@ -266,13 +266,17 @@ class Page(unittest.TestCase):
         self.assertFalse(found, "%r on the page, which reads: %s" % (text, seen))
 
     def chooser_rows(self):
-        """The centres of the file list's rows, from its white text, in CSS
-        pixels."""
+        """The centres of the file list's rows, from its white text on teal
+        or navy, in CSS pixels."""
         image = self.screenshot()
         x0, y0 = self.device(*self.at(CHOOSER[0], CHOOSER[1]))
         x1, y1 = self.device(*self.at(CHOOSER[0] + CHOOSER[2], CHOOSER[1] + CHOOSER[3]))
         band = image.crop((x0, y0, x1, y1))
-        white = mask_of(band, ((255, 255, 255),))
+        # The names' white, also where a marked row blends it into its
+        # navy; not the window's light cyan (red 192) around the list.
+        red, green, blue = band.split()
+        white = ImageChops.darker(ImageChops.darker(red, green), blue).point(
+            lambda v: 255 if v >= 200 else 0)
         rows, start = [], None
         for y in range(band.height):
             lit = white.crop((0, y, band.width, y + 1)).getbbox() is not None
