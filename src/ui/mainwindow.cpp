@@ -22,6 +22,7 @@
 #include "ui/placement.h"
 #include "ui/spokennews.h"
 #include "words/listfilereader.h"
+#include "words/listreading.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,6 +61,43 @@ private:
     std::function<void()> m_prepare;
     std::function<void()> m_answered;
     int m_open = 0;
+};
+
+// Has the lists read away from the window (ListReadingAway), and ends each
+// reading as every other event of the window ends (MainWindow::finishEvent);
+// while a list is read, the pointer shows the window is busy. A listing of
+// the folder brings the file list up to date.
+class WindowListReading final : public ListReading
+{
+public:
+    WindowListReading(ListReading &reading, std::function<void()> read,
+                      std::function<void()> listed)
+        : m_reading(reading), m_read(std::move(read)), m_listed(std::move(listed))
+    {}
+    void read(const QByteArray &path, Read then) override
+    {
+        if (m_reads++ == 0)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_reading.read(path, [this, then = std::move(then)](ListFileContent content) {
+            if (--m_reads == 0)
+                QApplication::restoreOverrideCursor();
+            then(std::move(content));
+            m_read();
+        });
+    }
+    void list(const QDir &folder, Listed then) override
+    {
+        m_reading.list(folder, [this, then = std::move(then)](std::vector<ListFileName> names) {
+            then(std::move(names));
+            m_listed();
+        });
+    }
+
+private:
+    ListReading &m_reading;
+    std::function<void()> m_read;
+    std::function<void()> m_listed;
+    int m_reads = 0;
 };
 
 namespace {
@@ -198,8 +236,20 @@ MainWindow::MainWindow(MainWindowServices services)
         random = m_ownedRandom.get();
     }
     m_endProgram = std::move(services.endProgram);
-    m_game = std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random,
-                                                 services.workingFolder, [this] { endProgram(); }});
+    ListReading *reading = services.reading;
+    if (!reading) {
+        m_ownedReading = std::make_unique<ListReadingAway>();
+        reading = m_ownedReading.get();
+    }
+    m_reading = std::make_unique<WindowListReading>(
+        *reading, [this] { finishEvent(); },
+        [this] {
+            if (m_chooser)
+                fillChooser();
+        });
+    m_game =
+        std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random, services.workingFolder,
+                                            [this] { endProgram(); }, m_reading.get()});
     m_news = std::make_unique<SpokenNews>(*m_game);
     m_announcer = std::make_unique<Announcer>(this);
 
@@ -311,12 +361,7 @@ ChooserList *MainWindow::ensureChooser()
         m_chooser->setObjectName(QStringLiteral("Datei1"));
         m_chooser->setFont(designFont(kChooserFontPoints));
         m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
-        // In a browser the folder holds only the lists that come with the
-        // game: a last entry opens one from the player's computer.
-        QStringList others;
-        if (webpage::isPage())
-            others << QString::fromUtf16(kPlayersListEntry);
-        m_chooser->setEntries(m_game->fileListNames(), others);
+        fillChooser();
         m_chooser->setDesignedGeometry(toPixels(kChooser));
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
@@ -332,6 +377,16 @@ ChooserList *MainWindow::ensureChooser()
         });
     }
     return m_chooser;
+}
+
+void MainWindow::fillChooser()
+{
+    // In a browser the folder holds only the lists that come with the game:
+    // a last entry opens one from the player's computer.
+    QStringList others;
+    if (webpage::isPage())
+        others << QString::fromUtf16(kPlayersListEntry);
+    m_chooser->setEntries(m_game->fileListNames(), others);
 }
 
 PictureButton *MainWindow::button(Button which) const
@@ -404,11 +459,15 @@ void MainWindow::finishEvent()
 {
     showGameState();
     announce(m_news->atEventEnd());
+    // The start-up ends with the event in which its last step ran (its list
+    // read, its box answered): the news until then is the start-up's.
+    if (m_startedUp)
+        m_startUpOver = true;
 }
 
 bool MainWindow::isBlocked() const
 {
-    return m_stateFirstMessages->isOpen() || isBlockedByModalWindow(*this);
+    return m_stateFirstMessages->isOpen() || m_game->isReading() || isBlockedByModalWindow(*this);
 }
 
 std::optional<QPoint> MainWindow::boxPosition(QSize box) const
@@ -443,7 +502,7 @@ void MainWindow::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
-    if (!m_loaded) {
+    if (!m_startUpOver) {
         m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
         return;
     }

@@ -17,12 +17,14 @@ class ChooserList;
 class DrawnCanvas;
 class InfoWindow;
 class LetterBoard;
+class ListReading;
 class MessageBoxService;
 class PictureButton;
 class QtMessageBox;
 class RandomSource;
 class SpokenNews;
 class StateFirstMessageBox;
+class WindowListReading;
 class WindowFrame;
 
 // What the window is built with. Left empty, it uses the toolkit's message
@@ -34,6 +36,8 @@ struct MainWindowServices
     RandomSource *random = nullptr;
     QDir workingFolder = QDir::current();
     std::function<void()> endProgram;
+    // How lists are read; left empty, away from the window's thread.
+    ListReading *reading = nullptr;
 };
 
 // The main window "zarmek": the playing surface. It forwards every event to
@@ -102,6 +106,9 @@ private:
     // canvas starts to paint, so no text is measured before it is drawn.
     void fitWordLabels();
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
+    // The file list's entries: the folder's lists, and in a browser the
+    // entry that opens one of the player's own.
+    void fillChooser();
     void openInfoWindow();
     // In a browser: a list from the player's computer, through the file
     // picker, read by the same steps as a file of the folder.
@@ -115,6 +122,9 @@ private:
     // what the box is about (the word after a loss, the raised tally).
     std::unique_ptr<StateFirstMessageBox> m_stateFirstMessages;
     std::unique_ptr<RandomSource> m_ownedRandom;
+    std::unique_ptr<ListReading> m_ownedReading;
+    // Ends each reading of a list as an event of the window.
+    std::unique_ptr<WindowListReading> m_reading;
     std::function<void()> m_endProgram;
     std::unique_ptr<Game> m_game;
     WindowFrame *m_frame = nullptr;
@@ -140,6 +150,7 @@ private:
     // before the news of the first event: told while it loads, before it is
     // shown, it would reach no screen reader.
     QString m_startUpNews;
+    bool m_startUpOver = false;
     bool m_loaded = false;
     bool m_startedUp = false;
     std::function<void()> m_whenLoaded;

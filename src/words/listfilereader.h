@@ -34,6 +34,7 @@ struct ListFileContent
         CannotOpen,     // exists but may not be opened (rights, locks)
         ReadError,      // opened, but reading failed part-way
         TooLarge,       // larger than maxFileBytes: refused unread
+        NotAnswering,   // the file system did not answer in time (see ListReadingAway)
     };
 
     Status status = Status::Ok;

@@ -25,8 +25,8 @@ TEST_F(BlockedCommands, NoCommandOfTheWindowRunsWhileABoxIsOpen)
     // moment after it opens; the first is looked under first.
     window = std::make_unique<MainWindow>(
         MainWindowServices{nullptr, &random, folder.dir(), [this] { ++ends; }});
-    window->load();
-    window->show();
+    window->load([this] { window->show(); });
+    settle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     clickAt(w().button(Button::Lists), QPoint(16, 16));
     ChooserList *chooser = w().ensureChooser();

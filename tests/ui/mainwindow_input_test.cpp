@@ -227,13 +227,30 @@ TEST_F(Input, TheFocusGoesToTheBoardWhenTheFileListThatHasItIsHidden)
         chooser->setCurrentRow(0);
         ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("TIERE.TXT"));
         ASSERT_EQ(QApplication::focusWidget(), chooser);
-        if (byLoading)
+        if (byLoading) {
             QTest::keyClick(chooser, Qt::Key_Return);
-        else
+            settle();
+        } else {
             clickAt(w().button(Button::Lists), QPoint(16, 16));
+        }
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), w().letterBoard())
             << (byLoading ? "a list loaded" : "the list's button");
     }
     EXPECT_EQ(w().game().currentWord(), QStringLiteral("Hund"));
+}
+
+// With the file list focused, a typed letter is a guess, one.
+TEST_F(Input, ALetterTypedInTheFileListIsOneGuess)
+{
+    open({"Lesebuch"});
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
+    ChooserList *chooser = w().ensureChooser();
+    ASSERT_TRUE(chooser->isVisible());
+    chooser->setFocus();
+    type(chooser, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(w().game().missCount(), 1);
+    type(chooser, Qt::Key_E, QStringLiteral("e"));
+    EXPECT_EQ(label(MainWindowLayout::Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_EQ(w().game().missCount(), 1);
 }

@@ -121,6 +121,7 @@ protected:
         window = std::make_unique<MainWindow>(
             MainWindowServices{nullptr, &random, folder.dir(), [this] { ++ends; }});
         window->load([this] { window->show(); });
+        settle();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());

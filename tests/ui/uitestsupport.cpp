@@ -34,8 +34,15 @@ QColor WindowTest::at(const QImage &image, int xTwips, int yTwips)
 
 void WindowTest::settle()
 {
-    messages.settle();
-    (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+    // Lists are read away from the window; a box may follow a reading, and
+    // a reading an answer.
+    for (int round = 0; round < 10; ++round) {
+        (void)QTest::qWaitFor([this] { return !window || !window->game().isReading(); }, 5000);
+        messages.settle();
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+        if (!window || (!window->game().isReading() && !messages.isOpen()))
+            break;
+    }
 }
 
 void WindowTest::clickLetter(QChar letter)

@@ -34,8 +34,9 @@ protected:
     // screen has more.
     QImage render();
 
-    // Lets the event loop run until no box is open: the stand-in's boxes
-    // answered, and the toolkit's own, where the test answers them.
+    // Lets the event loop run until no list is being read and no box is
+    // open: the stand-in's boxes answered, and the toolkit's own, where the
+    // test answers them.
     void settle();
 
     // Real mouse clicks and key presses, each followed by settle().

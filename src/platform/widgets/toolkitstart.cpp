@@ -62,6 +62,11 @@ bool ToolkitStart::hasScreen()
     return false;
 }
 
+bool ToolkitStart::drawsTitleBars()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void ToolkitStart::chooseWindowSystem()
 {
 #if ZARMEK_UNIX_DESKTOP

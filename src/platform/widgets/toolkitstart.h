@@ -39,6 +39,10 @@ public:
     // place the windows by.
     static bool hasScreen();
 
+    // Whether the toolkit draws the windows' title bars itself (on
+    // Wayland), in the application's font. Once the toolkit has started.
+    static bool drawsTitleBars();
+
     // The window system: where a display is named and the player has not
     // chosen one (QT_QPA_PLATFORM), X11, also on a Wayland desktop (its
     // X server, XWayland), for there the windows go where they are placed,
