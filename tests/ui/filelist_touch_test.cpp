@@ -34,7 +34,7 @@ protected:
         for (int i = 1; i <= steps; ++i)
             QTest::touchEvent(viewport, screen).move(0, from + (to - from) * i / steps, viewport);
         QTest::touchEvent(viewport, screen).release(0, to, viewport);
-        QCoreApplication::processEvents();
+        settle();
     }
 
     void tap(QPoint at)
@@ -42,7 +42,7 @@ protected:
         QWidget *viewport = list->viewport();
         QTest::touchEvent(viewport, screen).press(0, at, viewport);
         QTest::touchEvent(viewport, screen).release(0, at, viewport);
-        QCoreApplication::processEvents();
+        settle();
     }
 
     QPoint rowCentre(int row) { return list->visualItemRect(list->item(row)).center(); }
@@ -80,7 +80,7 @@ TEST_F(FileListTouch, ATapChoosesTheEntryUnderTheFingerOnce)
     QTest::touchEvent(viewport, screen).press(0, at, viewport);
     QTest::touchEvent(viewport, screen).move(0, at + QPoint(1, 2), viewport);
     QTest::touchEvent(viewport, screen).release(0, at + QPoint(1, 2), viewport);
-    QCoreApplication::processEvents();
+    settle();
     // LISTE02.TXT, holding "Wort", is the new list: a new game of it.
     EXPECT_EQ(w().game().currentWord(), QStringLiteral("Wort"));
     EXPECT_FALSE(w().game().isFileListShown());
