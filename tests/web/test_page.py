@@ -51,6 +51,7 @@ MARKED = (0x00, 0x00, 0x80)  # a guessed letter's cell: navy
 BUTTONS = {"Ende": 8, "Info": 80, "Neu": 152, "Tipp": 224, "Liste": 296}  # top, at x 8
 BUTTON_SIZE = 33
 CHOOSER = (40, 112, 113, 178)
+TALLY_ROW = (64, 344, 401, 17)  # from "Gewonnen:" to the hint tally, 960,5160 to 6975,5415 twips
 CHOOSER_TEAL = (0x00, 0x80, 0x80)
 LISTS = ["BERUFE.TXT", "ESSEN.TXT", "LAENDER.TXT", "PFLANZEN.TXT", "SCHULE.TXT",
          "SPORT.TXT", "STAEDTE.TXT", "TIERE.TXT", "ZARMEK.TXT", "Eigene Liste …"]
@@ -249,6 +250,32 @@ class Page(unittest.TestCase):
                                     capture_output=True, text=True, check=True)
         return words_of(result.stdout)
 
+    def tallies(self, name=None):
+        """The three tallies (won, lost, hints) as the tally row shows them,
+        read by OCR as one line of the row's own characters."""
+        image = self.screenshot(name)
+        x0, y0 = self.device(*self.at(TALLY_ROW[0] - 2, TALLY_ROW[1] - 3))
+        x1, y1 = self.device(*self.at(TALLY_ROW[0] + TALLY_ROW[2] + 2,
+                                      TALLY_ROW[1] + TALLY_ROW[3] + 3))
+        row = image.crop((x0, y0, x1, y1))
+        factor = 60 / row.height
+        row = row.resize((int(row.width * factor), 60), Image.LANCZOS)
+        with tempfile.NamedTemporaryFile(suffix=".png") as f:
+            row.save(f.name)
+            result = subprocess.run(["tesseract", f.name, "-", "-l", "deu", "--psm", "7"],
+                                    capture_output=True, text=True, check=True)
+        line = words_of(result.stdout)
+        # Each count follows its caption's colon. Its first pixel column is
+        # under the caption's box, which the design lets overlap it by 15
+        # twips and paints after it: drawn larger than on a desktop's
+        # screen, a 0 loses the left of its stroke and reads as a D.
+        found = re.search(r"Gewonnen:\s*(\S+)\s+Verloren:\s*(\S+)\s+Tipp\s+ben\S*:\s*(\S+)",
+                          line)
+        self.assertIsNotNone(found, "no tallies in: %r" % line)
+        counts = [n.translate(str.maketrans("DOo", "000")) for n in found.groups()]
+        self.assertTrue(all(n.isdigit() for n in counts), "tallies read as %r" % line)
+        return tuple(int(n) for n in counts)
+
     def shows(self, text, name=None):
         """Whether the page shows text, allowing the OCR a slip or two."""
         seen = self.text_on_page(name)
@@ -350,7 +377,7 @@ class Page(unittest.TestCase):
                 self.open_page()
                 board = self.assertFillsThePage(name)
                 # The tallies whole, in words.
-                self.assertShows("Gewonnen: 0 Verloren: 0 Tipp benötigt: 0", name + "-tallies")
+                self.assertEqual(self.tallies(name + "-tallies"), (0, 0, 0))
                 if name == "tablet":
                     # A letter's cell at least 44 CSS pixels high, as a
                     # finger needs.
@@ -398,7 +425,7 @@ class Page(unittest.TestCase):
         self.press("Tipp")
         self.assertShows("Das Wort enthält ein:", "hint-phone")
         self.key("Enter")
-        self.assertShows("Tipp benötigt: 1")
+        self.assertEqual(self.tallies(), (0, 0, 1))
 
     # --- touch ----------------------------------------------------------------
 
@@ -496,7 +523,7 @@ class Page(unittest.TestCase):
         # Its one word used, the list starts over.
         self.assertShows("Es wurden alle Wörter erraten, die Liste beginnt nun von vorn!")
         self.key("Enter")
-        self.assertShows("Gewonnen: 1")
+        self.assertEqual(self.tallies(), (1, 0, 0))
 
     def test_a_bad_own_list_is_refused_and_the_game_goes_on(self):
         self.open_page()
@@ -531,7 +558,7 @@ class Page(unittest.TestCase):
         self.browser.evaluate("document.getElementById('restart').click()")
         self.browser.wait_for(FIRST_FRAME, timeout=60)
         self.find_client()
-        self.assertShows("Gewonnen: 0 Verloren: 0 Tipp benötigt: 0")
+        self.assertEqual(self.tallies(), (0, 0, 0))
 
     def test_keeps_nothing_in_the_browser(self):
         self.open_page()
@@ -640,6 +667,27 @@ class Page(unittest.TestCase):
                 f.write(b"000000000000")
         self.assertIn("gehören zu verschiedenen Versionen", served(other_version))
 
+        # A policy that forbids the page its own scripts: no script of it
+        # runs, so the page itself says, after a while, what the server
+        # must allow (its animations sped up here).
+        copy = self.page_copy()
+        server = PageServer(copy, headers={"Content-Security-Policy":
+                                           "default-src 'self'; script-src 'none'"})
+        self.addCleanup(server.close)
+        self.browser.call("Animation.enable")
+        self.browser.call("Animation.setPlaybackRate", playbackRate=100)
+        try:
+            self.browser.call("Page.navigate", url=server.url)
+            stalled = self.browser.wait_for(
+                "(() => { const p = document.getElementById('stalled');"
+                " return p && getComputedStyle(p).visibility == 'visible' ? p.innerText : ''; })()",
+                timeout=30)
+        finally:
+            self.browser.call("Animation.setPlaybackRate", playbackRate=1)
+            self.browser.call("Animation.disable")
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", words_of(stalled))
+        self.refused.clear()
+
         # A policy that forbids WebAssembly names the line it needs.
         text = served(lambda copy: None, {"Content-Security-Policy": "default-src 'self'"})
         self.assertIn("verbietet der Seite, das Spiel (WebAssembly) auszuführen", text)
@@ -683,7 +731,7 @@ class Page(unittest.TestCase):
             self.browser.click(*self.letter_at("E"))
             self.settle()
             self.assertTrue(self.is_marked("E"))
-            self.assertShows("Gewonnen: 0 Verloren: 0 Tipp benötigt: 0")
+            self.assertEqual(self.tallies(), (0, 0, 0))
         finally:
             self.browser.call("Network.emulateNetworkConditions", offline=False, latency=0,
                               downloadThroughput=-1, uploadThroughput=-1)

@@ -14,17 +14,6 @@
 #include <cmath>
 #endif
 
-#ifdef Q_OS_WASM
-// The web build of the toolkit leaves its widget styles' pictures out (they
-// are none of the game's), and with them their resource, which the
-// application still registers as it starts: there is nothing to register.
-int qInitResources_qstyle();
-int qInitResources_qstyle()
-{
-    return 1;
-}
-#endif
-
 namespace pagefit {
 
 #ifdef Q_OS_WASM
