@@ -2,6 +2,7 @@
 
 #include "platform/core/platforms.h"
 #include "platform/widgets/sessionbus.h"
+#include "platform/widgets/shippedface.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -51,6 +52,7 @@ ToolkitStart::~ToolkitStart()
 void ToolkitStart::toolkitStarted()
 {
     putBackTemporaryFolder();
+    ShippedFace::addCarriedFaces();
 }
 
 bool ToolkitStart::hasScreen()
@@ -74,8 +76,9 @@ void ToolkitStart::chooseWindowSystem()
         qputenv(kPlatformVariable, "xcb");
 #endif
     // Elsewhere the toolkit has one window system, its own. Wine names its
-    // X display to Windows programs too: on Windows it is no choice; nor in
-    // a browser.
+    // X display to Windows programs too: on Windows it is no choice, but
+    // its text engine is; nor in a browser.
+    ShippedFace::chooseTextEngine();
 }
 
 void ToolkitStart::keepRuntimeFolderUnmade()
