@@ -7,6 +7,7 @@
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
+#include "platform/widgets/pagefit.h"
 #include "platform/widgets/pagereader.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
@@ -270,6 +271,9 @@ MainWindow::MainWindow(MainWindowServices services)
     const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     resize(client);
     setMinimumSize(client);
+    // On a web page the window fills the page, without a title bar.
+    pagefit::dropTitleBar(*this);
+    pagefit::fitScreenTo(client);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toColour(kBackground));
@@ -439,8 +443,11 @@ void MainWindow::load(std::function<void()> loaded)
     connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
     // A page is the screen: when the browser window changes its size (a
     // tablet turned), the window is placed anew by the same rule.
+    // Placed once the page has been fitted anew for the size (pagefit.h).
     if (webpage::isPage())
-        connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
+        connect(
+            screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); },
+            Qt::QueuedConnection);
     // Without a box the start-up is over now; with one, it goes on once the
     // box is answered.
     if (m_startedUp && m_whenLoaded)
