@@ -17,7 +17,7 @@ qt_build_options=(
 # dialogs, views and widgets it never opens.
 qt_unused_features=(
     -no-feature-sql -no-feature-network -no-feature-printsupport
-    -no-feature-concurrent -no-feature-xml
+    -no-feature-concurrent -no-feature-xml -no-feature-xmlstream
     -no-feature-ico -no-feature-jpeg -no-feature-movie -no-feature-pdf
     -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-mimetype-database -no-feature-timezone

@@ -40,7 +40,7 @@ options=(
     "${qt_unused_features[@]}"
     -no-feature-vulkan -no-feature-tabletevent
     -no-feature-directwrite -no-feature-directwrite3 -no-feature-direct2d
-    -no-feature-style-stylesheet -no-feature-xmlstream -no-feature-xmlstreamreader
+    -no-feature-style-stylesheet -no-feature-xmlstreamreader
     -no-feature-xmlstreamwriter -no-feature-sha3-fast
     -no-feature-completer -no-feature-fscompleter -no-feature-filesystemmodel
     -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
