@@ -263,7 +263,14 @@ placed_by_rule() {
 maximised_and_back() {
     local size=""
     wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
-    sleep 0.5
+    # Until the manager has answered: the state named, or the window resized
+    # (the game may undo both before they are seen, then this waits 1 s).
+    for _ in $(seq 20); do
+        size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
+        [ "$size" != "$3" ] && break
+        xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED && break
+        sleep 0.05
+    done
     for _ in $(seq 60); do
         size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
         if [ "$size" = "$3" ] && ! xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED; then
@@ -756,6 +763,17 @@ maximise-requests-under-openbox)
         maximised_and_back "the main window after request $request" "$win" 467x366
     done
     placed_by_rule "the main window, maximised and back 25 times" "$win" 10
+    # The information window, of a fixed size, likewise (openbox offers
+    # maximising it too, whatever it allows).
+    click_info "$win"
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    placed_by_rule "the information window" "$info" 2
+    for request in $(seq 15); do
+        maximised_and_back "the information window after request $request" "$info" 234x229
+    done
+    placed_by_rule "the information window, maximised and back 15 times" "$info" 2
+    click_tick "$info"
+    gone "Programm-Info" || fail "the tick did not close the information window"
     read -r _ _ w h <<<"$(frame_of "$win")"
     sed -i 's|<name>Clearlooks</name>|<name>Nightmare</name>|' "$work/openbox.xml"
     openbox --reconfigure
@@ -773,6 +791,26 @@ maximise-requests-under-openbox)
     [ "$moved" != "$x $y $new_w $new_h" ] || fail "the main window moved by the player did not move, or went back at once"
     sleep 1
     [ "$(frame_of "$win")" = "$moved" ] || fail "the main window moved by the player went back to $(frame_of "$win")"
+    click_quit "$win"
+    answer "Programmende" alt+j
+    expect_exit
+    ;;
+maximise-requests-under-fluxbox)
+    # The same for the information window under fluxbox, which sizes it as
+    # maximised now and then after the game has undone the request.
+    command -v wmctrl >/dev/null || { echo "SKIP: wmctrl is not installed"; exit 77; }
+    start_wm fluxbox
+    printf 'Lesebuch\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    click_info "$win"
+    info="$(window "Programm-Info")" || fail "the information window did not open"
+    placed_by_rule "the information window" "$info" 2
+    for request in $(seq 25); do
+        maximised_and_back "the information window after request $request" "$info" 234x229
+    done
+    placed_by_rule "the information window, maximised and back 25 times" "$info" 2
+    click_tick "$info"
     click_quit "$win"
     answer "Programmende" alt+j
     expect_exit

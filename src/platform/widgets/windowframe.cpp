@@ -169,13 +169,17 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
             QWindow *native = m_window.windowHandle();
             if (native && !m_window.isHidden()) {
                 // A shown window's native window is told its place with the
-                // size the window has, or, while a put-back lasts, its
-                // designed size: the widget's own move passes on the native
-                // window's size, which may be the maximised one the manager
-                // gave it a moment ago, and asked for again, that size comes
-                // back after the put-back is over, and stays.
-                native->setGeometry(
-                    QRect(client, m_puttingBack ? m_window.minimumSize() : m_window.size()));
+                // size the window may have: its designed size while a
+                // put-back lasts, else its own within its limits. The
+                // widget's own move passes on the native window's size,
+                // which may be the maximised one the manager gave it a
+                // moment ago, and asked for again, that size comes back
+                // after the put-back is over, and stays.
+                const QSize size = m_puttingBack ? m_window.minimumSize()
+                                                 : m_window.size()
+                                                       .expandedTo(m_window.minimumSize())
+                                                       .boundedTo(m_window.maximumSize());
+                native->setGeometry(QRect(client, size));
                 return;
             }
             // A hidden window's place reaches the native window only where
