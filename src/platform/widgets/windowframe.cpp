@@ -167,14 +167,15 @@ void WindowFrame::placeOuterAt(QPoint outerTopLeft)
         m_placedClient = client;
         if (!placed || m_window.geometry().topLeft() != client) {
             QWindow *native = m_window.windowHandle();
-            if (native && !m_window.isHidden()) {
+            if (native && !m_window.isHidden() && m_onX11) {
                 // A shown window's native window is told its place with the
                 // size the window may have: its designed size while a
                 // put-back lasts, else its own within its limits. The
                 // widget's own move passes on the native window's size,
                 // which may be the maximised one the manager gave it a
                 // moment ago, and asked for again, that size comes back
-                // after the put-back is over, and stays.
+                // after the put-back is over, and stays (X11 managers
+                // answer so; elsewhere the widget's own move is kept).
                 const QSize size = m_puttingBack ? m_window.minimumSize()
                                                  : m_window.size()
                                                        .expandedTo(m_window.minimumSize())
