@@ -14,8 +14,9 @@
 #
 # Each --also adds another build of the game (one made from a tree with a
 # change, say), timed in the same alternating runs and printed beside the
-# game with its ratios against it: two builds compared so are measured
-# under the same load, which no two runs of this script are.
+# game, with the medians of its ratios to the game's run of the same round:
+# two builds compared so are measured under the same load, which no two
+# runs of this script are.
 #
 # Every program runs in the same emptied environment: the private display,
 # a private home folder, the C.UTF-8 locale and one private session bus
@@ -173,12 +174,20 @@ for entry in "${also[@]}"; do
     read -r paint paint_lo paint_hi < <(stats "$work/$name" 2)
     read -r kb kb_lo kb_hi < <(stats "$work/$name" 3)
     awk -v name="$name" -v bm="$bare_map" -v lp="$label_paint" -v bk="$bare_kb" \
-        -v gm="$game_map" -v gp="$game_paint" -v gk="$game_kb" \
         -v m="$map" -v ml="$map_lo" -v mh="$map_hi" -v p="$paint" -v pl="$paint_lo" -v ph="$paint_hi" \
         -v k="$kb" -v kl="$kb_lo" -v kh="$kb_hi" 'BEGIN {
         printf "%s: map %.1f [%.1f-%.1f] ms, complete paint %.1f [%.1f-%.1f] ms, peak memory %.1f [%.1f-%.1f] MB\n", name, m, ml, mh, p, pl, ph, k / 1024, kl / 1024, kh / 1024
         printf "%s: ratios: map %.2f x bare, complete paint %.2f x label, peak memory %.2f x bare\n", name, m / bm, p / lp, k / bk
-        printf "%s: against the game: map %.3f x, complete paint %.3f x, peak memory %.3f x\n", name, m / gm, p / gp, k / gk
+    }'
+    # Against the game round by round: the ratio of the two runs of each
+    # round, which ran side by side under the same load.
+    paste -d' ' "$work/game" "$work/$name" | awk '{ print $5 / $1, $6 / $2, $7 / $3 }' >"$work/$name.ratios"
+    read -r rm rm_lo rm_hi < <(stats "$work/$name.ratios" 1)
+    read -r rp rp_lo rp_hi < <(stats "$work/$name.ratios" 2)
+    read -r rk rk_lo rk_hi < <(stats "$work/$name.ratios" 3)
+    awk -v name="$name" -v m="$rm" -v ml="$rm_lo" -v mh="$rm_hi" -v p="$rp" -v pl="$rp_lo" -v ph="$rp_hi" \
+        -v k="$rk" -v kl="$rk_lo" -v kh="$rk_hi" 'BEGIN {
+        printf "%s: against the game, round by round: map %.3f [%.3f-%.3f] x, complete paint %.3f [%.3f-%.3f] x, peak memory %.3f x\n", name, m, ml, mh, p, pl, ph, k
     }'
     incomplete="$(awk '$4 != 1' "$work/$name" | wc -l)"
     if [ "$incomplete" -gt 0 ]; then
