@@ -300,7 +300,6 @@ void MainWindow::buildDrawnElements()
     const QRect solution = toPixels(kSolutionBox);
     m_boxRoom = QRect(QPoint(figures.right() + 1, wordRoom.bottom() + 1),
                       QPoint(width() - 1, solution.top() - 1));
-    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, [this] { fitWordLabels(); });
 }
 
 void MainWindow::buildWindowedElements()
@@ -527,10 +526,7 @@ QString MainWindow::spokenMaskedWord() const
 void MainWindow::showGameState()
 {
     const Game &game = *m_game;
-    // A new word of the old one's length masks alike; it may still need
-    // another size.
-    if (game.currentWord() != m_maskedWordFittedFor)
-        m_canvas->update(m_canvas->bounds(canvasId(Label::MaskedWord)));
+    fitWordLabels();
     m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
     m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
