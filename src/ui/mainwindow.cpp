@@ -64,21 +64,25 @@ private:
 
 // Has the lists read away from the window (ListReadingAway), and ends each
 // reading as every other event of the window ends (MainWindow::finishEvent);
-// while a list is read, the pointer shows the window is busy. A listing of
-// the folder brings the file list up to date.
+// while a list is read for the shown window, the pointer shows the window is
+// busy. A listing of the folder brings the file list up to date.
 class WindowListReading final : public ListReading
 {
 public:
-    WindowListReading(ListReading &reading, std::function<void()> read,
+    WindowListReading(ListReading &reading, const QWidget &window, std::function<void()> read,
                       std::function<void()> listed)
-        : m_reading(reading), m_read(std::move(read)), m_listed(std::move(listed))
+        : m_reading(reading), m_window(window), m_read(std::move(read)), m_listed(std::move(listed))
     {}
     void read(const QByteArray &path, Read then) override
     {
-        if (m_reads++ == 0)
+        // Before the window is shown (the start-up's list) there is no
+        // pointer over it to show anything, and the busy pointer, read from
+        // the cursor theme, would hold up the window's first showing.
+        const bool busy = m_window.isVisible();
+        if (busy && m_busyReads++ == 0)
             QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_reading.read(path, [this, then = std::move(then)](ListFileContent content) {
-            if (--m_reads == 0)
+        m_reading.read(path, [this, busy, then = std::move(then)](ListFileContent content) {
+            if (busy && --m_busyReads == 0)
                 QApplication::restoreOverrideCursor();
             then(std::move(content));
             m_read();
@@ -94,9 +98,10 @@ public:
 
 private:
     ListReading &m_reading;
+    const QWidget &m_window;
     std::function<void()> m_read;
     std::function<void()> m_listed;
-    int m_reads = 0;
+    int m_busyReads = 0;
 };
 
 namespace {
@@ -241,7 +246,7 @@ MainWindow::MainWindow(MainWindowServices services)
         reading = m_ownedReading.get();
     }
     m_reading = std::make_unique<WindowListReading>(
-        *reading, [this] { finishEvent(); },
+        *reading, *this, [this] { finishEvent(); },
         [this] {
             if (m_chooser)
                 fillChooser();

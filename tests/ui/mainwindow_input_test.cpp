@@ -254,3 +254,31 @@ TEST_F(Input, ALetterTypedInTheFileListIsOneGuess)
     EXPECT_EQ(label(MainWindowLayout::Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_EQ(w().game().missCount(), 1);
 }
+
+// While the shown window reads a chosen list, the pointer says it is busy,
+// and no longer once the list has come; the start-up's list, read before
+// the window is shown, changes no pointer.
+TEST_F(Input, ThePointerIsBusyWhileTheShownWindowReadsAList)
+{
+    folder.write(QStringLiteral("ZARMEK.TXT"), "Lesebuch\r\n");
+    folder.write(QStringLiteral("TIERE.TXT"), "Hund\r\n");
+    window = std::make_unique<MainWindow>(
+        MainWindowServices{&messages, &random, folder.dir(), [this] { ++ends; }});
+    window->load([this] { window->show(); });
+    ASSERT_TRUE(w().game().isReading()) << "the start-up's list comes from the event loop";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
+    ChooserList *chooser = w().ensureChooser();
+    ASSERT_EQ(chooser->item(0)->text(), QStringLiteral("TIERE.TXT"));
+    QTest::mouseClick(chooser->viewport(), Qt::LeftButton, {},
+                      chooser->visualItemRect(chooser->item(0)).center());
+    ASSERT_TRUE(w().game().isReading());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    settle();
+    EXPECT_EQ(w().game().currentWord(), QStringLiteral("Hund"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
