@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 
 using namespace MainWindowLayout;
 
@@ -191,7 +192,8 @@ MainWindow::MainWindow(MainWindowServices services)
     MessageBoxService *messages = services.messages;
     if (!messages) {
         m_ownedMessages = std::make_unique<QtMessageBox>(
-            [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont());
+            [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont(),
+            spokenPrompt);
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages = std::make_unique<StateFirstMessageBox>(
@@ -291,6 +293,12 @@ void MainWindow::buildWindowedElements()
             [this] { handle([this] { m_game->newWord(); }); });
     connect(button(Button::Hint), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->giveHint(); }); });
+
+    // The standing on request, wherever the focus is in the window: what a
+    // sighted player sees at a glance.
+    auto *standing = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, [this] { tellStanding(); });
 
     // The file list is made when it is first shown (ensureChooser()).
     m_board->setFocus();
@@ -443,6 +451,15 @@ void MainWindow::guessLetter(int index)
     handle([this, index] { m_game->guessLetter(index); });
 }
 
+void MainWindow::tellStanding()
+{
+    if (isBlocked())
+        return;
+    announce(spokenStanding(*m_game, m_canvas->labelText(canvasId(Label::WonCaption)),
+                            m_canvas->labelText(canvasId(Label::LostCaption)),
+                            m_canvas->labelText(canvasId(Label::HintsCaption))));
+}
+
 QString MainWindow::spokenMaskedWord() const
 {
     return SpokenTexts::kMaskedWord.arg(m_game->wordCharacters().size())
@@ -459,12 +476,14 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
     m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
-    // Each tally is read with its caption, as "Gewonnen: 1".
+    // Each tally is read with its caption, as "Gewonnen 1".
     for (const TallyDesign &tally : kTallies) {
         const QString count = QString::number(tallyCount(game, tally.tally));
         m_canvas->setLabelText(canvasId(tally.tally), count);
-        m_canvas->setAccessibleText(canvasId(tally.tally),
-                                    m_canvas->labelText(canvasId(tally.caption)) + u' ' + count);
+        m_canvas->setAccessibleText(
+            canvasId(tally.tally),
+            SpokenTexts::kTally.arg(spokenCaption(m_canvas->labelText(canvasId(tally.caption))),
+                                    count));
     }
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {

@@ -69,6 +69,8 @@ public:
 
     // What a click, Space or a typed key on a board letter does: one guess.
     void guessLetter(int index);
+    // Tells a screen reader the tallies and the misses left (F2).
+    void tellStanding();
 
 protected:
     void changeEvent(QEvent *event) override;

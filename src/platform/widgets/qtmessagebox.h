@@ -15,10 +15,14 @@ class QWidget;
 class QtMessageBox final : public MessageBoxService
 {
 public:
+    // Turns a prompt into the words a screen reader says for it.
+    using SpokenPrompt = std::function<QString(const QString &prompt)>;
+
     // parent: the window a box belongs to (nullptr while none is shown);
-    // font: the face a box is set in, where it is not the toolkit's.
+    // font: the face a box is set in, where it is not the toolkit's;
+    // spoken: the prompt in words, where they are not the shown text.
     explicit QtMessageBox(std::function<QWidget *()> parent,
-                          std::optional<QFont> font = std::nullopt);
+                          std::optional<QFont> font = std::nullopt, SpokenPrompt spoken = {});
     ~QtMessageBox() override;
 
     MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
@@ -44,8 +48,13 @@ public:
 private:
     class HeldKeys;
 
+    // What a screen reader says for the box of prompt: the prompt in words,
+    // then the words given for the next box.
+    QString wordsFor(const QString &prompt);
+
     std::function<QWidget *()> m_parent;
     std::optional<QFont> m_font;
+    SpokenPrompt m_spoken;
     QString m_nextWords;
     std::unique_ptr<HeldKeys> m_heldKeys;
 };
