@@ -54,7 +54,8 @@ inline const QString kMiss = QStringLiteral("Kein Treffer, %1, %2 von %3 Fehlver
 inline const QString kRepeatedHit = QStringLiteral("Treffer, %1, schon geraten.");
 inline const QString kRepeatedMiss =
     QStringLiteral("Kein Treffer, %1, schon geraten, %2 von %3 Fehlversuchen.");
-inline const QString kWordNow = QStringLiteral("Wort, %1.");
+// The word as it now stands, a sentence of its own after the guess.
+inline const QString kWordNow = QStringLiteral("%1.");
 inline const QString kWordSought = QStringLiteral("Das Wort war %1.");
 // A game begins.
 inline const QString kNewWord = QStringLiteral("Neues Wort, %1 Zeichen.");

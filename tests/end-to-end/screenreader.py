@@ -177,7 +177,7 @@ expect("the board", letters, lambda heard: "X, schon geraten" in heard, "X guess
 expect("the changes told", lambda: told, lambda heard: "X, schon geraten" in heard,
        "the guessed letter's new name told")
 expect("the news", lambda: news, lambda heard: heard == ["Neues Wort, 3 Zeichen."] + [
-    f"Kein Treffer, {letter}, {n} von 10 Fehlversuchen. Wort, 3 Lücken."
+    f"Kein Treffer, {letter}, {n} von 10 Fehlversuchen. 3 Lücken."
     for n, letter in enumerate("XYZ", 1)], "the word's length, then each miss told once")
 
 # The arrows move the focus along the rows and between the two letters of

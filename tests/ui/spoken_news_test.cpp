@@ -73,13 +73,13 @@ TEST_F(News, EachGuessTellsHitOrMissAndTheWordAsItNowStands)
         char16_t letter;
         const char *heard;
     } turns[] = {
-        {u'O', "Treffer, O. Wort, groß O, 2 Lücken."},
-        {u'X', "Kein Treffer, X, 1 von 10 Fehlversuchen. Wort, groß O, 2 Lücken."},
+        {u'O', "Treffer, O. groß O, 2 Lücken."},
+        {u'X', "Kein Treffer, X, 1 von 10 Fehlversuchen. groß O, 2 Lücken."},
         // Guessed again: told as guessed before, a miss counting once more.
-        {u'O', "Treffer, O, schon geraten. Wort, groß O, 2 Lücken."},
-        {u'X', "Kein Treffer, X, schon geraten, 2 von 10 Fehlversuchen. Wort, groß O, 2 Lücken."},
-        {u'Y', "Kein Treffer, Y, 3 von 10 Fehlversuchen. Wort, groß O, 2 Lücken."},
-        {u'A', "Treffer, A. Wort, groß O, Lücke, a."},
+        {u'O', "Treffer, O, schon geraten. groß O, 2 Lücken."},
+        {u'X', "Kein Treffer, X, schon geraten, 2 von 10 Fehlversuchen. groß O, 2 Lücken."},
+        {u'Y', "Kein Treffer, Y, 3 von 10 Fehlversuchen. groß O, 2 Lücken."},
+        {u'A', "Treffer, A. groß O, Lücke, a."},
     };
     for (const auto &t : turns)
         EXPECT_EQ(guess(QChar(t.letter)), QStringList{QString::fromUtf8(t.heard)});
@@ -136,7 +136,7 @@ TEST_F(News, CharactersAreCountedAndNamedAsThePlayerSeesThem)
 {
     EXPECT_EQ(start({"Cafe\u0301 au"}), QStringList{"Neues Wort, 7 Zeichen."});
     EXPECT_EQ(guess(u'A'),
-              QStringList{"Treffer, A. Wort, Lücke, a, Lücke, é, Leerzeichen, a, "
+              QStringList{"Treffer, A. Lücke, a, Lücke, é, Leerzeichen, a, "
                           "Lücke."});
 }
 
@@ -149,17 +149,16 @@ TEST_F(News, MarksAndCapitalsOfAWordAreNamedRunsOfGapsCounted)
         const char *heard;
     } cases[] = {
         {"Côte d'Ivoire", u'E',
-         "Treffer, E. Wort, Lücke, ô, Lücke, e, Leerzeichen, Lücke, Apostroph, 5 Lücken, e."},
-        {"Baden-Baden", u'A',
-         "Treffer, A. Wort, Lücke, a, 3 Lücken, Bindestrich, Lücke, a, 3 Lücken."},
+         "Treffer, E. Lücke, ô, Lücke, e, Leerzeichen, Lücke, Apostroph, 5 Lücken, e."},
+        {"Baden-Baden", u'A', "Treffer, A. Lücke, a, 3 Lücken, Bindestrich, Lücke, a, 3 Lücken."},
         {"St. Lucia", u'X',
-         "Kein Treffer, X, 1 von 10 Fehlversuchen. Wort, 2 Lücken, Punkt, "
+         "Kein Treffer, X, 1 von 10 Fehlversuchen. 2 Lücken, Punkt, "
          "Leerzeichen, 5 Lücken."},
         {"Hallo, du!", u'L',
-         "Treffer, L. Wort, 2 Lücken, l, l, Lücke, Komma, Leerzeichen, 2 Lücken, "
+         "Treffer, L. 2 Lücken, l, l, Lücke, Komma, Leerzeichen, 2 Lücken, "
          "Ausrufezeichen."},
-        {"Wer?", u'W', "Treffer, W. Wort, groß W, 2 Lücken, Fragezeichen."},
-        {"Ähre", u'Ä', "Treffer, Ä. Wort, groß Ä, 3 Lücken."},
+        {"Wer?", u'W', "Treffer, W. groß W, 2 Lücken, Fragezeichen."},
+        {"Ähre", u'Ä', "Treffer, Ä. groß Ä, 3 Lücken."},
     };
     for (const auto &c : cases) {
         start({QString::fromUtf8(c.word)});
