@@ -40,7 +40,7 @@ inline const QString kFigureFreed = QStringLiteral(", die Figur ist befreit");
 inline const QString kTally = QStringLiteral("%1 %2");
 
 // The information window's web address.
-inline const QString kWebAddress = QStringLiteral("Im Internet: %1");
+inline const QString kWebAddress = QStringLiteral("Im Internet, %1");
 
 // The file list.
 inline const QString kFileList = QStringLiteral("Wörterlisten");

@@ -126,6 +126,50 @@ start_wm() {
 }
 start_openbox() { start_wm openbox; }
 
+# speech-dispatcher for this run's session, on the socket its clients look
+# for: the system's configuration (its punctuation and symbol dictionaries
+# included), with one output module of the run's own, whose synthesizer
+# logs every message's final text to $1 (logging-synthesizer.py).
+speech_dispatcher_logging_to() {
+    local said="$1" config="$XDG_CONFIG_HOME/speech-dispatcher" synthesizer
+    synthesizer="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/logging-synthesizer.py"
+    mkdir -p "$config/modules" "$XDG_RUNTIME_DIR/speech-dispatcher"
+    cp -r /etc/speech-dispatcher/clients "$config/" 2>/dev/null || true
+    {
+        cat /etc/speech-dispatcher/speechd.conf
+        cat <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "logged" "sd_generic" "logged.conf"
+DefaultModule logged
+DefaultLanguage "de"
+CONF
+    } >"$config/speechd.conf"
+    # The rate as sd_espeak-ng sets it: 170 words a minute at the normal
+    # rate, which Orca asks for by default.
+    cat >"$config/modules/logged.conf" <<CONF
+GenericExecuteSynth "printf %s \'\$DATA\' | \"$python\" \"$synthesizer\" \"$said\" \$RATE \$LANGUAGE"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "de-DE" "de" "utf-8"
+AddVoice "de" "MALE1" "de"
+DefaultVoice "de"
+GenericRateAdd 170
+GenericRateMultiply 170
+GenericRateForceInteger 1
+CONF
+    : >"$said"
+    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+        >"$work/speechd.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] \
+        || { cat "$work/speechd.log"; fail "speech-dispatcher did not start"; }
+}
+
 # A Python that has the AT-SPI bindings, as $python.
 find_pyatspi_python() {
     python=""
@@ -760,62 +804,50 @@ screen-reader)
     ;;
 screen-reader-orca)
     # The real screen reader, Orca, on the session's accessibility bus under
-    # openbox, speaking through speech-dispatcher and espeak-ng into a null
-    # sound device, listens to one game played by keyboard; its debug log
-    # records every utterance (heard-by-orca.py). The game finds the screen reader
-    # as any program of the session does: nothing tells it to listen.
+    # openbox, listens to one game played by keyboard (heard-by-orca.py).
+    # It speaks through speech-dispatcher as set up on this system, with its
+    # punctuation and symbol dictionaries, into an output module of this
+    # run's own: sd_generic hands each message's final text to
+    # logging-synthesizer.py, which logs what reaches the synthesizer and
+    # takes as long as espeak-ng takes to say it. The game finds the screen
+    # reader as any program of the session does: nothing tells it to listen.
     for tool in orca speech-dispatcher espeak-ng; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
-    [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] \
-        || { echo "SKIP: speech-dispatcher-espeak-ng is not installed"; exit 77; }
+    [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] \
+        || { echo "SKIP: speech-dispatcher's generic output module is not installed"; exit 77; }
+    [ -f /etc/speech-dispatcher/speechd.conf ] \
+        || { echo "SKIP: speech-dispatcher has no system configuration"; exit 77; }
     find_pyatspi_python
     printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
     printf 'Haus\r\n' >"$work/play/TIERE.TXT"
     start_session_bus
     start_accessibility_bus
     start_openbox
-    # espeak-ng speaks into ALSA's null device, so no sound card is needed.
-    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR/speech-dispatcher"
-    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-DefaultLanguage "de"
-CONF
-    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
-        >"$work/speechd.log" 2>&1 &
-    helper_pids+=($!)
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] \
-        || { cat "$work/speechd.log"; fail "speech-dispatcher did not start"; }
+    speech_dispatcher_logging_to "$work/said.log"
     # Orca's settings of this run: its debug log written line by line, so
     # each utterance can be waited for; no settings of the machine.
     mkdir -p "$work/orca"
     printf 'import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n' \
         >"$work/orca/orca-customizations.py"
-    GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
+    # Orca in German, as a German desktop starts it: its own words
+    # ("Benachrichtigung", "Taste") and its voice's language.
+    env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE=de PYTHONCOERCECLOCALE=0 \
+        GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
         --user-prefs="$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
     orca_pid=$!
     helper_pids+=($orca_pid)
     for _ in $(seq 300); do
-        grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
+        [ -s "$work/said.log" ] && break
         sleep 0.1
     done
-    if ! grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null; then
-        tail -n 20 "$work/orca.out" "$work/orca.log" 2>/dev/null
-        fail "Orca started but said nothing within 30 s"
+    if ! [ -s "$work/said.log" ]; then
+        tail -n 20 "$work/orca.out" "$work/orca.log" "$work/speechd.log" 2>/dev/null
+        fail "Orca started but nothing reached the synthesizer within 30 s"
     fi
     start_game
     win="$(main_window)"
-    if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/orca.log" "$win"; then
-        echo "--- Orca said:"
-        grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40
+    if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/said.log" "$win"; then
         fail "Orca did not tell the game as a blind player needs it"
     fi
     # Orca goes before the game ends: the toolkit holds each key for a

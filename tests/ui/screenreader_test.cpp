@@ -225,7 +225,7 @@ TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
                            "Programmiert von RYF\nE-Mail: ryf@example.org",
                            // A screen reader reads a dialog's texts of three words
                            // or more as it opens.
-                           "Im Internet: www.ryf.example.org"}));
+                           "Im Internet, www.ryf.example.org"}));
     EXPECT_EQ(accessible(info->tick())->text(QAccessible::Name), QStringLiteral("Okay"));
 }
 
