@@ -802,10 +802,13 @@ screen-reader)
     answer "Programmende" alt+j
     expect_exit
     ;;
-screen-reader-orca)
+screen-reader-orca|orca-plays)
     # The real screen reader, Orca, on the session's accessibility bus under
-    # openbox, listens to one game played by keyboard (heard-by-orca.py).
-    # It speaks through speech-dispatcher as set up on this system, with its
+    # openbox, listens to the game played by keyboard: one game of the list
+    # "Oma", beside a list TIERE.TXT holding "Haus" (heard-by-orca.py), or,
+    # as orca-plays SCRIPT LIST, what the Python SCRIPT plays on a
+    # ZARMEK.TXT copied from LIST (the timing benchmark). Orca speaks
+    # through speech-dispatcher as set up on this system, with its
     # punctuation and symbol dictionaries, into an output module of this
     # run's own: sd_generic hands each message's final text to
     # logging-synthesizer.py, which logs what reaches the synthesizer and
@@ -819,20 +822,35 @@ screen-reader-orca)
     [ -f /etc/speech-dispatcher/speechd.conf ] \
         || { echo "SKIP: speech-dispatcher has no system configuration"; exit 77; }
     find_pyatspi_python
-    printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
-    printf 'Haus\r\n' >"$work/play/TIERE.TXT"
+    plays="$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py"
+    if [ "$scenario" = orca-plays ]; then
+        plays="$3"
+        cp "$4" "$work/play/ZARMEK.TXT"
+    else
+        printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
+        printf 'Haus\r\n' >"$work/play/TIERE.TXT"
+    fi
     start_session_bus
     start_accessibility_bus
     start_openbox
     speech_dispatcher_logging_to "$work/said.log"
-    # Orca's settings of this run: its debug log written line by line, so
-    # each utterance can be waited for; no settings of the machine.
-    mkdir -p "$work/orca"
+    # Orca's settings of this run: its debug log written line by line; no
+    # settings of the machine. Orca in German, as a German desktop starts
+    # it, in a German locale of the run's own: its own words ("Leerzeichen",
+    # "Liste mit 2 Einträgen"), those of the accessibility library that
+    # name each kind of element ("Benachrichtigung", "Druckknopf"), and its
+    # voice's language.
+    mkdir -p "$work/orca" "$work/locale"
     printf 'import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n' \
         >"$work/orca/orca-customizations.py"
-    # Orca in German, as a German desktop starts it: its own words
-    # ("Benachrichtigung", "Taste") and its voice's language.
-    env -u LC_ALL LANG=de_DE.UTF-8 LANGUAGE=de PYTHONCOERCECLOCALE=0 \
+    # ORCA_KEY_ECHO=off: as a player who has Orca say no key as it is typed.
+    if [ "${ORCA_KEY_ECHO:-on}" = off ]; then
+        printf "import orca.settings\\norca.settings.enableKeyEcho = False\\n" \
+            >>"$work/orca/orca-customizations.py"
+    fi
+    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 \
+        || { cat "$work/localedef.log"; echo "SKIP: no German locale can be made (locales)"; exit 77; }
+    env -u LC_ALL LOCPATH="$work/locale" LANG=de_DE.UTF-8 LANGUAGE=de \
         GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
         --user-prefs="$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
     orca_pid=$!
@@ -847,9 +865,8 @@ screen-reader-orca)
     fi
     start_game
     win="$(main_window)"
-    if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/said.log" "$win"; then
-        fail "Orca did not tell the game as a blind player needs it"
-    fi
+    "$python" "$plays" "$work/said.log" "$win" \
+        || fail "Orca did not tell the game as a blind player needs it"
     # Orca goes before the game ends: the toolkit holds each key for a
     # listening screen reader's answer, and keys still held when the game
     # ends are never freed.
