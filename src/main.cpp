@@ -1,4 +1,4 @@
-#include "platform/widgets/desktopstart.h"
+#include "platform/widgets/toolkitstart.h"
 #include "ui/fonts.h"
 #include "ui/mainwindow.h"
 
@@ -6,10 +6,10 @@
 
 int main(int argc, char *argv[])
 {
-    DesktopStart start;
+    ToolkitStart start;
     QApplication app(argc, argv);
     start.toolkitStarted();
-    if (!DesktopStart::hasScreen())
+    if (!ToolkitStart::hasScreen())
         return 1;
     setFontOfDrawnTitleBars();
 

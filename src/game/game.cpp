@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/gametexts.h"
+#include "platform/core/filenames.h"
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
 #include "platform/core/text.h"
@@ -8,6 +9,7 @@
 #include "words/builtinwords.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
+#include "words/listreading.h"
 
 #include <algorithm>
 #include <limits>
@@ -35,6 +37,10 @@ QString quotedName(const QString &name)
         shown += kEllipsis;
         shown += whole.sliced(tailStart);
     }
+    // A name written right to left stands apart from the sentence around
+    // it, which would otherwise run the other way from the name on.
+    if (text::holdsRightToLeftLetter(shown))
+        shown = u'\u2068' + shown + u'\u2069';
     return QLatin1Char('\'') + shown + QLatin1Char('\'');
 }
 
@@ -53,8 +59,9 @@ QString unreadableReason(ListFileContent::Status status, const QString &quoted)
     case ListFileContent::Status::ReadError: return GameTexts::listReadError(quoted);
     case ListFileContent::Status::TooLarge:
         return GameTexts::listTooLarge(quoted, ListFile::maxFileMebibytes);
+    case ListFileContent::Status::NotAnswering: return GameTexts::listNotAnswering(quoted);
     case ListFileContent::Status::Missing:
-    case ListFileContent::Status::Read: break;
+    case ListFileContent::Status::Ok: break;
     }
     return {};
 }
@@ -94,10 +101,21 @@ Game::Game(GameServices services)
     : m_messages(services.messages),
       m_random(services.random),
       m_folder(std::move(services.workingFolder)),
-      m_endProgram(std::move(services.endProgram))
+      m_endProgram(std::move(services.endProgram)),
+      m_reading(services.reading)
 {
-    m_fileList = listFileNames(m_folder);
+    if (!m_reading) {
+        m_ownedReading = std::make_unique<ListReadingAtOnce>();
+        m_reading = m_ownedReading.get();
+    }
+    m_reading->list(m_folder, [this](std::vector<ListFileName> names) {
+        m_fileList = std::move(names);
+        m_fileListNames.clear();
+        m_fileListOrdered = false;
+    });
 }
+
+Game::~Game() = default;
 
 const QStringList &Game::fileListNames() const
 {
@@ -196,14 +214,23 @@ void Game::showSkippedLinesMessage(const ListFileContent &content, const QString
 void Game::loadWordList(Then then)
 {
     m_wordList.clear();
-    ListFileContent content = readListFile(resolveInFolder(m_folder, kStartupListName));
+    ++m_readsUnderWay;
+    m_reading->read(fileSystemName(resolveInFolder(m_folder, kStartupListName)),
+                    [this, then = std::move(then)](ListFileContent content) {
+                        --m_readsUnderWay;
+                        takeStartUpList(std::move(content), then);
+                    });
+}
+
+void Game::takeStartUpList(ListFileContent content, const Then &then)
+{
     if (!content.ok() || content.words.empty()) {
         // Whatever was read before a failure stays; the built-in words are
         // added after it. A list that is there but cannot be used is told
         // by its reason, as the chooser tells it.
         m_wordList.assign(std::move(content.words));
         showMessage(startUpFailurePrompt(content, kStartupListName), GameTexts::kLoadErrorTitle,
-                    [this, then = std::move(then)] {
+                    [this, then] {
                         fillWithBuiltInWords();
                         if (then)
                             then();
@@ -211,7 +238,7 @@ void Game::loadWordList(Then then)
         return;
     }
     m_wordList.assign(std::move(content.words));
-    showSkippedLinesMessage(content, kStartupListName, std::move(then));
+    showSkippedLinesMessage(content, kStartupListName, then);
 }
 
 void Game::drawWord(Then then)
@@ -359,16 +386,18 @@ void Game::toggleFileList()
 void Game::chooseList(int index)
 {
     const QStringList &names = fileListNames();
-    if (index < 0 || index >= names.size())
+    if (index < 0 || index >= names.size() || isReading())
         return; // also an empty file list: nothing to choose
     const QString name = names.at(index);
-
-    chooseReadList(
-        name,
-        readListFileAt(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes)));
+    ++m_readsUnderWay;
+    m_reading->read(pathInFolder(m_folder, m_fileList[static_cast<std::size_t>(index)].bytes),
+                    [this, name](ListFileContent content) {
+                        --m_readsUnderWay;
+                        chooseListContent(name, std::move(content));
+                    });
 }
 
-void Game::chooseReadList(const QString &name, ListFileContent content)
+void Game::chooseListContent(const QString &name, ListFileContent content)
 {
     // The file was read completely before anything changes, so a file that
     // fails leaves the list, its marks and the running game as they were.

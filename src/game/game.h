@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+class ListReading;
 class MessageBoxService;
 class RandomSource;
 struct ListFileContent;
@@ -33,6 +35,8 @@ struct GameServices
     RandomSource &random;
     QDir workingFolder;               // list files are read relative to it
     std::function<void()> endProgram; // ends the run at once
+    // How list files are read and the folder listed; none reads at once.
+    ListReading *reading = nullptr;
 };
 
 // The whole game: its state, and the handlers of the main window's events
@@ -47,6 +51,7 @@ public:
 
     // Reads the chooser's file names from the working folder, once.
     explicit Game(GameServices services);
+    ~Game();
 
     // A step that runs once the message boxes before it are closed.
     using Then = std::function<void()>;
@@ -67,12 +72,16 @@ public:
     void newWord(Then then = {});
     void giveHint();
     // Loads the file list's entry at index as the word list, opening the
-    // file by the name the folder holds.
+    // file by the name the folder holds. Nothing is chosen while a list is
+    // being read.
     void chooseList(int index);
     // The same for a list file read already, from outside the working
     // folder (in a browser, the one the player opened through its file
     // picker); name is the name it is told by.
-    void chooseReadList(const QString &name, ListFileContent content);
+    void chooseListContent(const QString &name, ListFileContent content);
+
+    // A list file is being read: the step after it runs once it is read.
+    bool isReading() const { return m_readsUnderWay > 0; }
 
     // The steps no event is bound to.
     // Fills the word list from ZARMEK.TXT, or with the built-in words.
@@ -137,6 +146,7 @@ private:
     // Uncovers every occurrence of a guessed board letter.
     Uncovering uncover(QChar letter);
     void fillWithBuiltInWords();
+    void takeStartUpList(ListFileContent content, const Then &then);
     void takeUnmarkedWord();
     void showSkippedLinesMessage(const ListFileContent &content, const QString &fileName,
                                  Then then);
@@ -148,6 +158,9 @@ private:
     RandomSource &m_random;
     QDir m_folder;
     std::function<void()> m_endProgram;
+    ListReading *m_reading = nullptr;
+    std::unique_ptr<ListReading> m_ownedReading;
+    int m_readsUnderWay = 0;
 
     std::uint64_t m_gameNumber = 0;
     QString m_currentWord;

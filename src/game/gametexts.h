@@ -56,6 +56,10 @@ inline QString listTooLarge(const QString &quotedName, qint64 mebibytes)
 {
     return kListTooLarge.arg(quotedName, QString::number(mebibytes));
 }
+inline QString listNotAnswering(const QString &quotedName)
+{
+    return QStringLiteral("Datei %1 antwortet nicht.\r").arg(quotedName);
+}
 inline QString listHoldsNoWords(const QString &quotedName)
 {
     return QStringLiteral("Datei %1 enthält keine Wörter.\r").arg(quotedName);

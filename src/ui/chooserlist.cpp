@@ -3,10 +3,15 @@
 #include "game/spokentexts.h"
 #include "platform/widgets/modality.h"
 #include "ui/letterboard.h"
+#include "ui/toldapart.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -42,6 +47,22 @@ private:
 
 } // namespace
 
+// Draws each file's entry as namesToldApart shortens it; its item keeps the
+// whole name, which a screen reader reads.
+class ChooserList::ShortNames final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QHash<QString, QString> shortened;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        const QString name = value.toString();
+        return shortened.value(name, QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
 ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
 {
     QItemSelectionModel *toolkits = selectionModel();
@@ -51,13 +72,70 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A name too long for the list keeps its start and its end (".TXT"),
-    // as in the messages; the item holds the whole name.
+    // A name too long for the list is drawn told apart from the others
+    // (shortenNames); the middle goes of an entry that is longer still.
+    m_shortNames = new ShortNames(this);
+    setItemDelegate(m_shortNames);
     setTextElideMode(Qt::ElideMiddle);
     setAccessibleName(SpokenTexts::kFileList);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit fileChosen(row(item)); });
+}
+
+void ChooserList::setDesignedGeometry(const QRect &designed)
+{
+    m_designed = designed;
+    fitScrollBar();
+}
+
+void ChooserList::setEntries(const QStringList &files, const QStringList &others)
+{
+    clear();
+    m_files = files;
+    addItems(files);
+    addItems(others);
+    fitScrollBar();
+    shortenNames();
+}
+
+void ChooserList::fitScrollBar()
+{
+    if (m_designed.isNull())
+        return;
+    // Whether the entries overflow the designed height: then the list is
+    // wider by the bar it gets.
+    const int frame = 2 * frameWidth();
+    const int rows = count() > 0 ? sizeHintForRow(0) * count() : 0;
+    const bool scrolls = rows > m_designed.height() - frame;
+    QRect placed = m_designed;
+    if (scrolls)
+        placed.setWidth(placed.width() + verticalScrollBar()->sizeHint().width());
+    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setGeometry(placed);
+}
+
+void ChooserList::shortenNames()
+{
+    // The room of an entry's text: the list's inside, less the margins the
+    // style draws a text within.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const qreal room = viewport()->width() - 2 * margin;
+    const QFontMetricsF metrics(font());
+    const QStringList shown = namesToldApart(
+        m_files, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); }, room);
+    m_shortNames->shortened.clear();
+    for (qsizetype i = 0; i < m_files.size(); ++i) {
+        if (shown[i] != m_files[i])
+            m_shortNames->shortened.insert(m_files[i], shown[i]);
+    }
+    viewport()->update();
+}
+
+void ChooserList::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    shortenNames();
 }
 
 void ChooserList::focusInEvent(QFocusEvent *event)

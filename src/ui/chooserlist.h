@@ -11,11 +11,30 @@ class ChooserList : public QListWidget
 public:
     explicit ChooserList(QWidget *parent = nullptr);
 
+    // The list's place and size as designed; it grows by a scroll bar's
+    // width while it has one, so that the bar takes no name's room.
+    void setDesignedGeometry(const QRect &designed);
+    // The entries: the files, each drawn so that it stays told apart from
+    // the others where it is too long for the list, then the others (such
+    // as a last entry that opens another list), as they are.
+    void setEntries(const QStringList &files, const QStringList &others = {});
+
 signals:
     void fileChosen(int row);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyboardSearch(const QString &) override {}
+
+private:
+    class ShortNames;
+    // The entries as drawn, each file told apart from the others.
+    void shortenNames();
+    void fitScrollBar();
+
+    ShortNames *m_shortNames = nullptr;
+    QStringList m_files;
+    QRect m_designed;
 };

@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include "platform/widgets/toolkitstart.h"
 #include "platform/widgets/units.h"
 
 #include <QFontDatabase>
@@ -56,7 +57,7 @@ void setFontOfDrawnTitleBars()
     // buttons begin. At 16 pixels of the windows' face the information
     // window's title ("Programm-Info") fits beside the buttons. The
     // windows, their texts and the message boxes have faces of their own.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!ToolkitStart::drawsTitleBars())
         return;
     QFont font = designFace();
     font.setPixelSize(16);

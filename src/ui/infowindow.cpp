@@ -123,7 +123,7 @@ void InfoWindow::open()
     if (!m_shownBefore) {
         // Placed by its outer size before it maps, so it appears where it
         // stays, where the window manager tells its frame beforehand.
-        m_frame->askBeforeFirstShow();
+        m_frame->learnFrameBeforeFirstShow();
         m_frame->placeOuterAt(designedPosition());
         m_shownBefore = true;
     }
@@ -142,6 +142,7 @@ void InfoWindow::open()
 void InfoWindow::dismiss()
 {
     hide();
+    emit dismissed();
 }
 
 QPoint InfoWindow::designedPosition() const

@@ -29,6 +29,12 @@ public:
     void placeAndFillTexts();
 
     DrawnCanvas *canvas() const { return m_canvas; }
+
+signals:
+    // The player closed the window.
+    void dismissed();
+
+public:
     PictureButton *tick() const { return m_tick; }
     int canvasId(InfoWindowLayout::Label label) const
     {

@@ -239,11 +239,6 @@ QString LetterBoard::spokenLetter(int index) const
     return letter.marked ? SpokenTexts::kGuessedLetter.arg(letter.letter) : QString(letter.letter);
 }
 
-bool LetterBoard::isMarked(int index) const
-{
-    return index >= 0 && index < letterCount() && m_letters[static_cast<std::size_t>(index)].marked;
-}
-
 void LetterBoard::showItems(const std::vector<BoardItem> &items)
 {
     if (items.size() != m_letters.size()) {

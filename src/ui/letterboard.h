@@ -39,7 +39,6 @@ public:
     void chooseLetter(int index);
     // The focused letter's index, or -1.
     int currentLetter() const;
-    bool isMarked(int index) const;
     int letterCount() const { return static_cast<int>(m_letters.size()); }
     // The letter's cell in the board's coordinates.
     QRect letterRect(int index) const;
@@ -62,6 +61,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The tests look at the letters' marks.
+    friend struct LetterBoardTestAccess;
+
     QSize cellSize() const;
     // Moves the focus to a letter; a screen reader is told, unless the
     // board is just taking the focus, which tells it of the letter itself.

@@ -21,6 +21,7 @@
 #include "ui/placement.h"
 #include "ui/spokennews.h"
 #include "words/listfilereader.h"
+#include "words/listreading.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,46 +31,76 @@
 
 using namespace MainWindowLayout;
 
-namespace {
-
-// Gets the window ready before each box: see MainWindow::prepareForBox.
+// Gets the window ready before each box (MainWindow::prepareForBox), knows
+// while one is open, and ends the event of each answer as every other event
+// of the window ends (MainWindow::finishEvent).
 class StateFirstMessageBox final : public MessageBoxService
 {
 public:
-    // prepare: before each box; answeredLater: after the step that an
-    // answer given later, from the event loop, goes on with.
     StateFirstMessageBox(MessageBoxService &boxes, std::function<void()> prepare,
-                         std::function<void()> answeredLater)
-        : m_boxes(boxes), m_prepare(std::move(prepare)), m_answeredLater(std::move(answeredLater))
+                         std::function<void()> answered)
+        : m_boxes(boxes), m_prepare(std::move(prepare)), m_answered(std::move(answered))
     {}
-    MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
-                          const QString &title) override
-    {
-        m_prepare();
-        return m_boxes.show(prompt, flags, title);
-    }
     void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
               Answer then) override
     {
         m_prepare();
-        // An answer that comes while the box opens belongs to the event that
-        // opened it; one that comes later is an event of its own, after
-        // which the window shows what the game holds.
-        auto opening = std::make_shared<bool>(true);
-        m_boxes.open(prompt, flags, title,
-                     [this, opening, then = std::move(then)](MessageBoxResult answer) {
-                         then(answer);
-                         if (!*opening)
-                             m_answeredLater();
-                     });
-        *opening = false;
+        ++m_open;
+        m_boxes.open(prompt, flags, title, [this, then = std::move(then)](MessageBoxResult answer) {
+            --m_open;
+            then(answer);
+            m_answered();
+        });
     }
+    // From the moment a box is asked for until its answer has been taken,
+    // also while the box waits for a key's release before it shows.
+    bool isOpen() const { return m_open > 0; }
 
 private:
     MessageBoxService &m_boxes;
     std::function<void()> m_prepare;
-    std::function<void()> m_answeredLater;
+    std::function<void()> m_answered;
+    int m_open = 0;
 };
+
+// Has the lists read away from the window (ListReadingAway), and ends each
+// reading as every other event of the window ends (MainWindow::finishEvent);
+// while a list is read, the pointer shows the window is busy. A listing of
+// the folder brings the file list up to date.
+class WindowListReading final : public ListReading
+{
+public:
+    WindowListReading(ListReading &reading, std::function<void()> read,
+                      std::function<void()> listed)
+        : m_reading(reading), m_read(std::move(read)), m_listed(std::move(listed))
+    {}
+    void read(const QByteArray &path, Read then) override
+    {
+        if (m_reads++ == 0)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_reading.read(path, [this, then = std::move(then)](ListFileContent content) {
+            if (--m_reads == 0)
+                QApplication::restoreOverrideCursor();
+            then(std::move(content));
+            m_read();
+        });
+    }
+    void list(const QDir &folder, Listed then) override
+    {
+        m_reading.list(folder, [this, then = std::move(then)](std::vector<ListFileName> names) {
+            then(std::move(names));
+            m_listed();
+        });
+    }
+
+private:
+    ListReading &m_reading;
+    std::function<void()> m_read;
+    std::function<void()> m_listed;
+    int m_reads = 0;
+};
+
+namespace {
 
 // The drawing as a screen reader tells it: the misses so far out of ten,
 // and whether the figure has been freed.
@@ -132,6 +163,7 @@ DrawnCanvas::Label drawnLabel(const DrawnElementDesign &design)
         // letters' writing directions; the solution is the word as it is
         // written.
         label.isolatesCharacters = *design.label == Label::MaskedWord;
+        label.showsAWord = true;
     }
     label.background = toColour(*design.colour);
     label.textColour = toColour(design.textColour);
@@ -193,7 +225,8 @@ MainWindow::MainWindow(MainWindowServices services)
     if (!messages) {
         m_ownedMessages = std::make_unique<QtMessageBox>(
             [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont(),
-            spokenPrompt);
+            [this](QSize box) { return boxPosition(box); });
+        m_ownedMessages->setSpokenPrompt(spokenPrompt);
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages = std::make_unique<StateFirstMessageBox>(
@@ -204,8 +237,20 @@ MainWindow::MainWindow(MainWindowServices services)
         random = m_ownedRandom.get();
     }
     m_endProgram = std::move(services.endProgram);
-    m_game = std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random,
-                                                 services.workingFolder, [this] { endProgram(); }});
+    ListReading *reading = services.reading;
+    if (!reading) {
+        m_ownedReading = std::make_unique<ListReadingAway>();
+        reading = m_ownedReading.get();
+    }
+    m_reading = std::make_unique<WindowListReading>(
+        *reading, [this] { finishEvent(); },
+        [this] {
+            if (m_chooser)
+                fillChooser();
+        });
+    m_game =
+        std::make_unique<Game>(GameServices{*m_stateFirstMessages, *random, services.workingFolder,
+                                            [this] { endProgram(); }, m_reading.get()});
     m_news = std::make_unique<SpokenNews>(*m_game);
     m_announcer = std::make_unique<Announcer>(this);
 
@@ -251,6 +296,12 @@ void MainWindow::buildDrawnElements()
     for (const int id : m_elementIds)
         figures |= m_canvas->bounds(id);
     m_drawingId = m_canvas->add(DrawnCanvas::Picture{figures});
+    // A box that finds no room beside the window stands right of the
+    // drawing, between the word's room and the solution's.
+    const QRect wordRoom = m_canvas->bounds(canvasId(Label::MaskedWord));
+    const QRect solution = toPixels(kSolutionBox);
+    m_boxRoom = QRect(QPoint(figures.right() + 1, wordRoom.bottom() + 1),
+                      QPoint(width() - 1, solution.top() - 1));
     connect(m_canvas, &DrawnCanvas::aboutToPaint, this, [this] { fitWordLabels(); });
 }
 
@@ -312,14 +363,10 @@ ChooserList *MainWindow::ensureChooser()
     if (!m_chooser) {
         m_chooser = new ChooserList(this);
         m_chooser->setObjectName(QStringLiteral("Datei1"));
-        m_chooser->setGeometry(toPixels(kChooser));
         m_chooser->setFont(designFont(kChooserFontPoints));
         m_chooser->setPalette(listPalette(kChooserTeal, kWhite));
-        m_chooser->addItems(m_game->fileListNames());
-        // In a browser the folder holds only the lists that come with the
-        // game: a last entry opens one from the player's computer.
-        if (webpage::isPage())
-            m_chooser->addItem(QString::fromUtf16(kPlayersListEntry));
+        fillChooser();
+        m_chooser->setDesignedGeometry(toPixels(kChooser));
         m_chooser->hide();
         setTabOrder(button(kButtons.back().button), m_chooser);
         connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
@@ -334,6 +381,16 @@ ChooserList *MainWindow::ensureChooser()
         });
     }
     return m_chooser;
+}
+
+void MainWindow::fillChooser()
+{
+    // In a browser the folder holds only the lists that come with the game:
+    // a last entry opens one from the player's computer.
+    QStringList others;
+    if (webpage::isPage())
+        others << QString::fromUtf16(kPlayersListEntry);
+    m_chooser->setEntries(m_game->fileListNames(), others);
 }
 
 PictureButton *MainWindow::button(Button which) const
@@ -357,7 +414,7 @@ void MainWindow::load(std::function<void()> loaded)
     // manager adds it only when the window maps. Where the manager does not
     // tell before, the window is placed again once, as soon as it is mapped
     // and its frame is known, before the player can act.
-    m_frame->askBeforeFirstShow();
+    m_frame->learnFrameBeforeFirstShow();
     placeByDesign();
     m_whenLoaded = std::move(loaded);
     handle([this] {
@@ -379,8 +436,8 @@ void MainWindow::load(std::function<void()> loaded)
     // tablet turned), the window is placed anew by the same rule.
     if (webpage::isPage())
         connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
-    // Where the start-up's boxes waited for their answers, it is over now;
-    // elsewhere it goes on once they are answered.
+    // Without a box the start-up is over now; with one, it goes on once the
+    // box is answered.
     if (m_startedUp && m_whenLoaded)
         std::exchange(m_whenLoaded, {})();
 }
@@ -403,11 +460,29 @@ void MainWindow::finishEvent()
 {
     showGameState();
     announce(m_news->atEventEnd());
+    // The start-up ends with the event in which its last step ran (its list
+    // read, its box answered): the news until then is the start-up's.
+    if (m_startedUp)
+        m_startUpOver = true;
 }
 
 bool MainWindow::isBlocked() const
 {
-    return isBlockedByModalWindow(*this);
+    return m_stateFirstMessages->isOpen() || m_game->isReading() || isBlockedByModalWindow(*this);
+}
+
+std::optional<QPoint> MainWindow::boxPosition(QSize box) const
+{
+    if (!isVisible())
+        return std::nullopt; // the start-up's boxes: no window to stand beside
+    // The box is framed as this window is, as far as that is known.
+    const QMargins frame = m_frame->frame().value_or(QMargins());
+    const QRect window(geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                       m_frame->outerSize());
+    const QScreen *where = screen();
+    return boxBesideWindow(box.grownBy(frame), window,
+                           m_boxRoom.translated(mapToGlobal(QPoint(0, 0))),
+                           where ? where->availableGeometry() : window);
 }
 
 void MainWindow::prepareForBox()
@@ -428,7 +503,7 @@ void MainWindow::announce(const QString &news)
 {
     if (news.isEmpty())
         return;
-    if (!m_loaded) {
+    if (!m_startUpOver) {
         m_startUpNews += m_startUpNews.isEmpty() ? news : u' ' + news;
         return;
     }
@@ -530,26 +605,34 @@ void MainWindow::openInfoWindow()
 {
     if (isBlocked())
         return;
-    if (!m_info)
+    if (!m_info) {
         m_info = std::make_unique<InfoWindow>();
+        // Closed, it gives the keys back to the game on every system (a
+        // browser gives them to no window by itself).
+        connect(m_info.get(), &InfoWindow::dismissed, this, [this] {
+            if (isVisible())
+                activateWindow();
+        });
+    }
     m_info->open();
 }
 
 void MainWindow::openPlayersList()
 {
-    webpage::openPlayersFile(
-        QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
-        [this](const QString &name, const std::optional<QByteArray> &bytes) {
-            if (isBlocked())
-                return;
-            ListFileContent content;
-            if (bytes)
-                content = readListText(*bytes);
-            else
-                content.status = ListFileContent::Status::TooLarge;
-            m_news->choosingList(name);
-            handle([this, &name, &content] { m_game->chooseReadList(name, std::move(content)); });
-        });
+    webpage::openPlayersFile(QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
+                             [this](const QString &name, const std::optional<QByteArray> &bytes) {
+                                 if (isBlocked())
+                                     return;
+                                 ListFileContent content;
+                                 if (bytes)
+                                     content = readListText(*bytes);
+                                 else
+                                     content.status = ListFileContent::Status::TooLarge;
+                                 m_news->choosingList(name);
+                                 handle([this, &name, &content] {
+                                     m_game->chooseListContent(name, std::move(content));
+                                 });
+                             });
 }
 
 void MainWindow::endProgram()

@@ -10,17 +10,21 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Announcer;
 class ChooserList;
 class DrawnCanvas;
 class InfoWindow;
 class LetterBoard;
+class ListReading;
 class MessageBoxService;
 class PictureButton;
 class QtMessageBox;
 class RandomSource;
 class SpokenNews;
+class StateFirstMessageBox;
+class WindowListReading;
 class WindowFrame;
 
 // What the window is built with. Left empty, it uses the toolkit's message
@@ -32,6 +36,8 @@ struct MainWindowServices
     RandomSource *random = nullptr;
     QDir workingFolder = QDir::current();
     std::function<void()> endProgram;
+    // How lists are read; left empty, away from the window's thread.
+    ListReading *reading = nullptr;
 };
 
 // The main window "zarmek": the playing surface. It forwards every event to
@@ -46,9 +52,8 @@ public:
 
     // The load event: places the window, loads the words and sets up the
     // first game, then runs loaded (which shows the window). Runs once,
-    // before the window is first shown. Where message boxes cannot wait for
-    // their answers (a browser), a box of the start-up is answered after
-    // load has returned, and loaded runs then.
+    // before the window is first shown. A box of the start-up is answered
+    // after load has returned, and loaded runs then.
     void load(std::function<void()> loaded = {});
 
     Game &game() { return *m_game; }
@@ -89,7 +94,10 @@ private:
     // The end of each event: the window shows the state the game holds,
     // and a screen reader is told what happened.
     void finishEvent();
+    // A box is open: nothing of the window may start.
     bool isBlocked() const;
+    // Where a box of the given size stands: beside the window.
+    std::optional<QPoint> boxPosition(QSize box) const;
     void showGameState();
     // Before a box opens: the window shows the state the box is about, and
     // the news so far is said with the box.
@@ -100,6 +108,9 @@ private:
     // canvas starts to paint, so no text is measured before it is drawn.
     void fitWordLabels();
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
+    // The file list's entries: the folder's lists, and in a browser the
+    // entry that opens one of the player's own.
+    void fillChooser();
     void openInfoWindow();
     // In a browser: a list from the player's computer, through the file
     // picker, read by the same steps as a file of the folder.
@@ -111,8 +122,11 @@ private:
     std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees
     // what the box is about (the word after a loss, the raised tally).
-    std::unique_ptr<MessageBoxService> m_stateFirstMessages;
+    std::unique_ptr<StateFirstMessageBox> m_stateFirstMessages;
     std::unique_ptr<RandomSource> m_ownedRandom;
+    std::unique_ptr<ListReading> m_ownedReading;
+    // Ends each reading of a list as an event of the window.
+    std::unique_ptr<WindowListReading> m_reading;
     std::function<void()> m_endProgram;
     std::unique_ptr<Game> m_game;
     WindowFrame *m_frame = nullptr;
@@ -129,6 +143,7 @@ private:
     QString m_maskedWordFittedFor;
     QString m_solutionFittedFor;
     int m_drawingId = -1; // the figures as one picture for a screen reader
+    QRect m_boxRoom;      // where a box may cover the window
     std::unique_ptr<InfoWindow> m_info;
 
     std::unique_ptr<SpokenNews> m_news;
@@ -137,6 +152,7 @@ private:
     // before the news of the first event: told while it loads, before it is
     // shown, it would reach no screen reader.
     QString m_startUpNews;
+    bool m_startUpOver = false;
     bool m_loaded = false;
     bool m_startedUp = false;
     std::function<void()> m_whenLoaded;

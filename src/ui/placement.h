@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 // Where the windows stand, worked out in twips from the screen's size and
 // the window's outer size (its frame, title bar included). Not clamped: a
 // window larger than the screen gets a negative place (the window's placing
@@ -37,3 +39,14 @@ using PlacementFormula = TwipsPosition (*)(const ScreenAndWindowTwips &sizes);
 // twips, and its place rounded to whole pixels from the screen's corner.
 QPoint placedOuterTopLeft(PlacementFormula formula, const QRect &screenArea,
                           const QSize &outerSize);
+
+// Where a message box of the given outer size stands, its outer top-left
+// corner in pixels: beside the game's window (window, its outer frame), so
+// that what the box is about stays in sight while it is open. Right of the
+// window where the screen has room, else left of it, below or above it,
+// each a gap apart and as near the window's middle as the screen allows;
+// where none has room, inside free (the part of the window that shows
+// nothing a box is about), centred there, where it fits; else none, and the
+// box stands where the toolkit puts it.
+std::optional<QPoint> boxBesideWindow(const QSize &box, const QRect &window, const QRect &free,
+                                      const QRect &screen);

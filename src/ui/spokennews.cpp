@@ -207,6 +207,8 @@ QString SpokenNews::atEventEnd()
 {
     const QString news = sinceLastTold();
     m_guess = QChar();
-    m_chosenList.clear();
+    // A chosen list is told once it is read, at the end of that event.
+    if (!m_game.isReading())
+        m_chosenList.clear();
     return news;
 }

@@ -1,21 +1,12 @@
 #include "words/listfilereader.h"
 
+#include "platform/core/fileaccess.h"
 #include "platform/core/filenames.h"
 #include "platform/core/listfiledecoder.h"
 #include "platform/core/text.h"
 #include "words/boardletters.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -52,13 +43,11 @@ void forEachLine(View text, Take take)
     }
 }
 
-// The C0 controls but tab, DEL, the C1 controls (where the bytes that
-// Windows-1252 leaves undefined land too) and the line and paragraph
-// separators, which would break the masked word's line.
-bool isControl(QChar c)
+// A control character but tab, which a word may hold (the bytes that
+// Windows-1252 leaves undefined land among the controls too).
+bool isControlButTab(QChar c)
 {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    return c != u'\t' && text::isControl(c.unicode());
 }
 
 // The code point at i, a surrogate pair as one; i is left at its last unit.
@@ -108,7 +97,7 @@ bool LineJudge::judge(QString line)
         ++content.overlongLines;
         return true;
     }
-    if (std::any_of(line.begin(), line.end(), isControl)) {
+    if (std::any_of(line.begin(), line.end(), isControlButTab)) {
         ++content.wordlessLines;
         return true;
     }
@@ -154,60 +143,6 @@ ListFileContent failure(ListFileContent::Status status)
     return content;
 }
 
-#ifdef Q_OS_UNIX
-
-// Closes the descriptor on every path out.
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-#endif
-
-// A count of bytes read into memory, which never exceeds the size limit, as
-// the size type of memory (32 bits wide in a browser).
-qsizetype inMemory(qint64 count)
-{
-    return static_cast<qsizetype>(count);
-}
-
-// Reads with read(buffer, size) to the end of the file, a failure (a
-// negative count) or beyond the size limit. What was read before a failure
-// is read as a list and kept with it.
-template <typename Read>
-ListFileContent readAll(Read read)
-{
-    // One byte beyond the limit at most: a file that grows past it while it
-    // is read is refused as one that was too large from the start.
-    QByteArray bytes(ListFile::maxFileBytes + 1, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 n = read(bytes.data() + total, bytes.size() - total);
-        if (n < 0) {
-            ListFileContent partial = readListText(QByteArrayView(bytes).first(inMemory(total)));
-            partial.status = ListFileContent::Status::ReadError;
-            return partial;
-        }
-        total += n;
-        if (total > ListFile::maxFileBytes)
-            return failure(ListFileContent::Status::TooLarge);
-        if (n == 0)
-            return readListText(QByteArrayView(bytes).first(inMemory(total)));
-    }
-}
-
 } // namespace
 
 ListFileContent readListText(QByteArrayView bytes)
@@ -234,42 +169,20 @@ ListFileContent readListFile(const QString &path)
 
 ListFileContent readListFileAt(const QByteArray &native)
 {
-#ifdef Q_OS_UNIX
-    // O_NONBLOCK: opening a FIFO must not wait for a writer. The type is
-    // checked on the open descriptor, so a file swapped in between cannot
-    // slip past the check.
-    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
-            return failure(ListFileContent::Status::Missing);
-        return failure(ListFileContent::Status::CannotOpen);
+    using Outcome = fileaccess::FileBytes::Outcome;
+    const fileaccess::FileBytes file = fileaccess::readRegularFile(native, ListFile::maxFileBytes);
+    switch (file.outcome) {
+    case Outcome::Read: return readListText(file.bytes);
+    case Outcome::ReadError: {
+        // What was read before a failure is read as a list and kept with it.
+        ListFileContent partial = readListText(file.bytes);
+        partial.status = ListFileContent::Status::ReadError;
+        return partial;
     }
-    struct stat info = {};
-    if (::fstat(fd.get(), &info) != 0)
-        return failure(ListFileContent::Status::ReadError);
-    if (!S_ISREG(info.st_mode))
-        return failure(ListFileContent::Status::NotRegularFile);
-    if (info.st_size > ListFile::maxFileBytes)
-        return failure(ListFileContent::Status::TooLarge);
-    return readAll([&fd](char *buffer, qint64 size) -> qint64 {
-        for (;;) {
-            const ssize_t n = ::read(fd.get(), buffer, static_cast<std::size_t>(size));
-            if (n >= 0 || errno != EINTR)
-                return n;
-        }
-    });
-#else
-    const QString path = nameFromFileSystem(native);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failure(ListFileContent::Status::Missing);
-    if (!info.isFile())
-        return failure(ListFileContent::Status::NotRegularFile);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(ListFileContent::Status::CannotOpen);
-    if (file.size() > ListFile::maxFileBytes)
-        return failure(ListFileContent::Status::TooLarge);
-    return readAll([&file](char *buffer, qint64 size) { return file.read(buffer, size); });
-#endif
+    case Outcome::Missing: return failure(ListFileContent::Status::Missing);
+    case Outcome::NotRegularFile: return failure(ListFileContent::Status::NotRegularFile);
+    case Outcome::CannotOpen: return failure(ListFileContent::Status::CannotOpen);
+    case Outcome::TooLarge: return failure(ListFileContent::Status::TooLarge);
+    }
+    return failure(ListFileContent::Status::ReadError);
 }

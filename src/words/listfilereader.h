@@ -28,15 +28,16 @@
 struct ListFileContent
 {
     enum class Status {
-        Read,           // the words below are the file's words
+        Ok,             // the words below are the file's words
         Missing,        // no file of that name
         NotRegularFile, // a folder, FIFO, device or socket
         CannotOpen,     // exists but may not be opened (rights, locks)
         ReadError,      // opened, but reading failed part-way
         TooLarge,       // larger than maxFileBytes: refused unread
+        NotAnswering,   // the file system did not answer in time (see ListReadingAway)
     };
 
-    Status status = Status::Read;
+    Status status = Status::Ok;
     std::vector<QString> words;    // in file order
     bool moreThanMaxWords = false; // only the first maxWords were kept
     int overlongLines = 0;         // lines of more than maxWordCharacters, skipped
@@ -44,7 +45,7 @@ struct ListFileContent
     // of more than maxMarksInARow combining marks, skipped.
     int wordlessLines = 0;
 
-    bool ok() const { return status == Status::Read; }
+    bool ok() const { return status == Status::Ok; }
     int skippedLines() const { return overlongLines + wordlessLines; }
 };
 

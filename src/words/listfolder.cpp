@@ -1,19 +1,13 @@
 #include "words/listfolder.h"
 
+#include "platform/core/fileaccess.h"
 #include "platform/core/filenames.h"
 #include "platform/core/germanorder.h"
+#include "platform/core/text.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -37,7 +31,7 @@ QString shownFileName(const QByteArray &bytes)
             c = QChar(char16_t(0x2400 + u)); // the Control Pictures block
         else if (u == 0x7F)
             c = QChar(u'\u2421');
-        else if ((u >= 0x80 && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+        else if (text::isControl(u) || text::isDirectionControl(u))
             c = QChar(kReplacementMark);
     }
     return shown;
@@ -46,41 +40,10 @@ QString shownFileName(const QByteArray &bytes)
 std::vector<ListFileName> listFileNames(const QDir &folder)
 {
     std::vector<ListFileName> names;
-#ifdef Q_OS_UNIX
-    // Read by the folder's own bytes: the toolkit's listing leaves out every
-    // name that is not valid UTF-8, as old archives hold them. The folder is
-    // opened by the path it was given ("." for the folder the game started
-    // in) and its entries are looked at through that handle, so a folder of
-    // any depth is listed, also one whose absolute path is too long to be
-    // told.
-    const QByteArray path = QFile::encodeName(folder.path());
-    const int handle =
-        ::open(path.isEmpty() ? "." : path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return names;
-    DIR *dir = ::fdopendir(handle);
-    if (!dir) {
-        ::close(handle);
-        return names;
+    for (QByteArray &name : fileaccess::regularFileNames(folder.path())) {
+        if (namedLikeList(name))
+            names.push_back({name, shownFileName(name)});
     }
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (!namedLikeList(name))
-            continue;
-        // Files and links to files; folders, FIFOs and devices are left out.
-        struct stat info = {};
-        if (::fstatat(handle, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        names.push_back({name, shownFileName(name)});
-    }
-    ::closedir(dir); // and with it the handle
-#else
-    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort)) {
-        const QByteArray bytes = fileSystemName(name);
-        if (namedLikeList(bytes))
-            names.push_back({bytes, shownFileName(bytes)});
-    }
-#endif
     return names;
 }
 

@@ -20,8 +20,9 @@ struct ListFileName
 // A file name as the file list shows it, whole and on one line: bytes that
 // are not UTF-8 as a replacement mark (U+FFFD), each control character as
 // a visible mark (U+2400 to U+2421, such as ␉ for a tab and ␊ for a line
-// feed; U+FFFD for the controls above 127 and the line and paragraph
-// separators).
+// feed; U+FFFD for the controls above 127, the line and paragraph
+// separators and the controls of writing direction, which could make a name
+// seem to end otherwise than it does).
 QString shownFileName(const QByteArray &bytes);
 
 // The folder's files ending in ".TXT" in any case (and links to such

@@ -188,7 +188,7 @@ TEST_F(AnsweredLater, AListReadElsewhereIsChosenOrRefusedAsAFileOfTheFolder)
 {
     startOver({"Uhu"});
     ListFileContent empty;
-    game->chooseReadList(QStringLiteral("leer.txt"), empty);
+    game->chooseListContent(QStringLiteral("leer.txt"), empty);
     ASSERT_TRUE(boxes.isOpen());
     EXPECT_EQ(boxes.openBox(),
               (Box{"Datei 'leer.txt' enthält keine Wörter.\rDie bisherige Wörterliste bleibt "
@@ -200,7 +200,7 @@ TEST_F(AnsweredLater, AListReadElsewhereIsChosenOrRefusedAsAFileOfTheFolder)
 
     ListFileContent tooLarge;
     tooLarge.status = ListFileContent::Status::TooLarge;
-    game->chooseReadList(QStringLiteral("gross.txt"), tooLarge);
+    game->chooseListContent(QStringLiteral("gross.txt"), tooLarge);
     EXPECT_EQ(boxes.openBox().prompt,
               "Datei 'gross.txt' ist größer als 2 MiB.\rDie bisherige Wörterliste bleibt "
               "erhalten!\r");
@@ -208,7 +208,7 @@ TEST_F(AnsweredLater, AListReadElsewhereIsChosenOrRefusedAsAFileOfTheFolder)
 
     ListFileContent words;
     words.words = {QStringLiteral("Bär")};
-    game->chooseReadList(QStringLiteral("meine.txt"), words);
+    game->chooseListContent(QStringLiteral("meine.txt"), words);
     EXPECT_FALSE(boxes.isOpen());
     EXPECT_EQ(game->currentWord(), "Bär");
     EXPECT_EQ(game->gameNumber(), 2u);

@@ -224,6 +224,45 @@ TEST_F(Chooser, OddButReadableFilesAndNamesLoad)
     }
 }
 
+// A name's controls of writing direction show as marks, in the file list
+// and in the message: the name seems to end as it does, and the message
+// reads in its order. A name written right to left stands apart from the
+// sentence around it.
+TEST_F(Chooser, ANameCannotTurnItsMessageAround)
+{
+    const struct
+    {
+        QString file;
+        QString shown;
+        QString quoted;
+    } cases[] = {
+        {QStringLiteral("ABC\u202EFED.TXT"), QStringLiteral("ABC\uFFFDFED.TXT"),
+         QStringLiteral("'ABC\uFFFDFED.TXT'")},
+        {QStringLiteral("A\u200F\u2067B.TXT"), QStringLiteral("A\uFFFD\uFFFDB.TXT"),
+         QStringLiteral("'A\uFFFD\uFFFDB.TXT'")},
+        {QStringLiteral("\u05E9\u05DC\u05D5\u05DD.TXT"),
+         QStringLiteral("\u05E9\u05DC\u05D5\u05DD.TXT"),
+         QStringLiteral("'\u2068\u05E9\u05DC\u05D5\u05DD.TXT\u2069'")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        messages.shown.clear();
+        folder.write(c.file, "123\r\n");
+        startWithFiles({});
+        game->toggleFileList();
+        EXPECT_TRUE(game->fileListNames().contains(c.shown))
+            << game->fileListNames().join(u'|').toStdString();
+        choose(c.shown);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt,
+                  QStringLiteral("Datei %1 enthält keine Wörter.\r1 Zeile(n) mit mehr als 80 "
+                                 "Zeichen oder ohne Wort wurden übersprungen.\rDie bisherige "
+                                 "Wörterliste bleibt erhalten!\r")
+                      .arg(c.quoted));
+        QFile::remove(folder.path(c.file));
+    }
+}
+
 // Every way a chosen file can fail leaves the list, its marks and the game
 // exactly as they were, keeps the file list open and tells the player which
 // file and why.
@@ -274,7 +313,6 @@ TEST_F(Chooser, AFileThatFailsChangesNothingAndIsExplained)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder own;
         folder.write(QStringLiteral("LISTE.TXT"), "Baum\r\nStrauch\r\n");
         startWithFiles({});
         game->toggleFileList();

@@ -66,7 +66,7 @@ TEST_F(GameSetup, StartUpSeedsFromTheClockAndReadsTheChooserFolder)
     const double after = clock();
     // Seeded with the seconds since midnight of the start-up itself (a
     // start across midnight sees the clock go back to 0).
-    const double seed = random.m_seededWith;
+    const double seed = random.seededWith();
     if (before <= after)
         EXPECT_TRUE(seed >= before && seed <= after) << before << " <= " << seed << " <= " << after;
     else

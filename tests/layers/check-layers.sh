@@ -4,7 +4,7 @@
 # HEADER is not found. Then checks that no source of the game or the word
 # list names a header of Qt's widget or drawing modules by its module
 # folder (<QtWidgets/QWidget>), which the Qt include folder would still let
-# through.
+# through, and that no platform check stands outside src/platform/.
 set -uo pipefail
 source="$1"
 build="$2"
@@ -18,6 +18,17 @@ if [ -n "$qualified" ]; then
     status=1
 else
     echo "ok: no widget or drawing header named by its module in the game or the word list"
+fi
+# Platform checks live under src/platform/ alone: the game, the word list
+# and the windows are the same on every system.
+checks="$(grep -rnE '^\s*#\s*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32|__EMSCRIPTEN__|__linux__|__APPLE__)' \
+    "$source/src/game" "$source/src/words" "$source/src/ui" "$source/src/main.cpp" || true)"
+if [ -n "$checks" ]; then
+    echo "FAIL: a platform check outside src/platform/:"
+    echo "$checks"
+    status=1
+else
+    echo "ok: no platform check outside src/platform/"
 fi
 for violation in "$@"; do
     IFS=: read -r name library header <<<"$violation"

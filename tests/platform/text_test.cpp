@@ -98,3 +98,15 @@ TEST(Text, FlagsFromEitherEndOfTheRegionalIndicatorsAreOneCharacterEach)
         EXPECT_EQ(text::characters(QStringView(c.text)).size(), c.characters)
             << QStringView(c.text).toString();
 }
+
+TEST(Text, TheControlsOfWritingDirectionAreTheEmbeddingsOverridesIsolatesAndMarks)
+{
+    for (const std::uint32_t c : {0x202A, 0x202C, 0x202E, 0x2066, 0x2069, 0x200E, 0x200F, 0x061C})
+        EXPECT_TRUE(text::isDirectionControl(c)) << std::hex << c;
+    for (const std::uint32_t c : {0x2029, 0x202F, 0x2065, 0x206A, 0x200D, 0x061B, 0x061D, 0x41})
+        EXPECT_FALSE(text::isDirectionControl(c)) << std::hex << c;
+    EXPECT_TRUE(text::holdsRightToLeftLetter(u"Haus\u05E9"));
+    EXPECT_TRUE(text::holdsRightToLeftLetter(u"\u0639"));       // Arabic
+    EXPECT_TRUE(text::holdsRightToLeftLetter(u"a\U00010800b")); // Cypriot, beyond 16 bits
+    EXPECT_FALSE(text::holdsRightToLeftLetter(u"Haus\u202E1"));
+}

@@ -1,7 +1,7 @@
-#include "platform/widgets/desktopstart.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/sessionbus.h"
+#include "platform/widgets/toolkitstart.h"
 #include "platform/widgets/units.h"
 
 #include <QApplication>
@@ -45,6 +45,17 @@ void whenBoxOpens(const std::function<void(QMessageBox *)> &inspect, Qt::Key key
         inspect(box);
         QTest::keyClick(box, key);
     });
+}
+
+// Opens a box and lets the event loop run until it is answered: its answer,
+// or none after five seconds.
+std::optional<MessageBoxResult> answerOf(QtMessageBox &boxes, const QString &prompt,
+                                         MessageBoxFlags flags, const QString &title)
+{
+    std::optional<MessageBoxResult> answer;
+    boxes.open(prompt, flags, title, [&answer](MessageBoxResult given) { answer = given; });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000);
+    return answer;
 }
 
 QStringList buttonTexts(QMessageBox *box)
@@ -151,8 +162,8 @@ TEST(QtMessageBox, OkBoxHasOneGermanButtonAndNoIcon)
             EXPECT_EQ(buttonTexts(box), QStringList{QStringLiteral("OK")});
         },
         Qt::Key_Return);
-    EXPECT_EQ(boxes.show(QStringLiteral("Zeile 1\rZeile 2\r"), MessageBoxFlags::fromInt(0),
-                         QStringLiteral("Ladefehler")),
+    EXPECT_EQ(answerOf(boxes, QStringLiteral("Zeile 1\rZeile 2\r"), MessageBoxFlags::fromInt(0),
+                       QStringLiteral("Ladefehler")),
               MessageBoxResult::Ok);
 }
 
@@ -177,8 +188,8 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
                 EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&Nein"));
             },
             c.key);
-        EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
-                             QStringLiteral("Programmende")),
+        EXPECT_EQ(answerOf(boxes, QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
+                           QStringLiteral("Programmende")),
                   c.result);
     }
     // Ja is the first button.
@@ -189,8 +200,8 @@ TEST(QtMessageBox, QuitQuestionOffersJaAndNeinWithNeinPreselected)
             if (b->text() == QStringLiteral("&Ja"))
                 b->click();
     });
-    EXPECT_EQ(boxes.show(QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
-                         QStringLiteral("Programmende")),
+    EXPECT_EQ(answerOf(boxes, QStringLiteral("Beenden?\r"), MessageBoxFlags::fromInt(292),
+                       QStringLiteral("Programmende")),
               MessageBoxResult::Yes);
 }
 
@@ -218,8 +229,8 @@ TEST(QtMessageBox, TheBoxIsSetInTheFaceItIsGivenWhateverTheSystemsDefault)
                                 : QStringList{QStringLiteral("OK")});
             },
             Qt::Key_Escape);
-        boxes.show(QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\r"), MessageBoxFlags::fromInt(flags),
-                   QStringLiteral("Ladefehler"));
+        answerOf(boxes, QStringLiteral("Datei 'ZARMEK.TXT' fehlt.\r"),
+                 MessageBoxFlags::fromInt(flags), QStringLiteral("Ladefehler"));
     }
     QApplication::setFont(systemDefault);
 }
@@ -293,7 +304,7 @@ TEST(DrawnCanvas, OnlyAClickableElementOnTopReportsAClick)
 // The window system, the runtime folder and the session bus are matters of
 // Unix desktops.
 #ifdef Q_OS_UNIX
-TEST(DesktopStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
+TEST(ToolkitStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
 {
     const struct
     {
@@ -315,14 +326,14 @@ TEST(DesktopStart, X11WhereADisplayIsNamedUnlessThePlayerChoseAWindowSystem)
         const ScopedVariable display("DISPLAY", c.display);
         const ScopedVariable wayland("WAYLAND_DISPLAY", c.waylandDisplay);
         const ScopedVariable platform("QT_QPA_PLATFORM", c.platform);
-        DesktopStart::chooseWindowSystem();
+        ToolkitStart::chooseWindowSystem();
         EXPECT_EQ(variable("QT_QPA_PLATFORM"), c.chosen)
             << "DISPLAY " << c.display.value_or("(unset)").constData() << ", QT_QPA_PLATFORM "
             << c.platform.value_or("(unset)").constData();
     }
 }
 
-TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
+TEST(ToolkitStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
 {
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
@@ -337,7 +348,7 @@ TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
         [](QtMsgType, const QMessageLogContext &, const QString &message) { said << message; });
     QString runtimeFolder = QStringLiteral("(not asked)");
     {
-        DesktopStart start;
+        ToolkitStart start;
         // What the toolkit asks as it starts.
         runtimeFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         qWarning("another message");
@@ -354,7 +365,7 @@ TEST(DesktopStart, WithoutARuntimeFolderTheToolkitMakesNoneAndSaysNothing)
     EXPECT_EQ(variable("XDG_RUNTIME_DIR"), std::nullopt);
 }
 
-TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
+TEST(ToolkitStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
 {
     QTemporaryDir runtimeFolder;
     ASSERT_TRUE(runtimeFolder.isValid());
@@ -364,7 +375,7 @@ TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
     const ScopedVariable tmpdir("TMPDIR", "/var/tmp");
     const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
     const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    DesktopStart start;
+    ToolkitStart start;
     EXPECT_EQ(variable("TMPDIR"), QByteArray("/var/tmp"));
     EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
               runtimeFolder.path());
@@ -372,23 +383,23 @@ TEST(DesktopStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
 #else
 // On Windows the toolkit has its own window system, whatever display Wine
 // names, and the temporary folder stays as it is.
-TEST(DesktopStart, OnWindowsNoWindowSystemIsChosenAndTheTemporaryFolderIsKept)
+TEST(ToolkitStart, OnWindowsNoWindowSystemIsChosenAndTheTemporaryFolderIsKept)
 {
     const ScopedVariable display("DISPLAY", ":0");
     const ScopedVariable platform("QT_QPA_PLATFORM", std::nullopt);
     const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
     const ScopedVariable tmpdir("TMPDIR", std::nullopt);
-    DesktopStart start;
+    ToolkitStart start;
     EXPECT_EQ(variable("QT_QPA_PLATFORM"), std::nullopt);
     EXPECT_EQ(variable("TMPDIR"), std::nullopt);
 }
 #endif
 
-TEST(DesktopStart, TheIdentityIsTheDesktopEntrysName)
+TEST(ToolkitStart, TheIdentityIsTheDesktopEntrysName)
 {
     const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
     const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    DesktopStart start;
+    ToolkitStart start;
     start.toolkitStarted();
     // The installed entry is org.example.Riviridovov.desktop; its
     // StartupWMClass is the windows' class, the application's name.

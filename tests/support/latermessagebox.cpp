@@ -4,12 +4,6 @@
 
 #include <utility>
 
-MessageBoxResult LaterMessageBox::show(const QString &prompt, MessageBoxFlags, const QString &)
-{
-    ADD_FAILURE() << "a box that waits for its answer: " << prompt.toStdString();
-    return MessageBoxResult::Ok;
-}
-
 void LaterMessageBox::open(const QString &prompt, MessageBoxFlags flags, const QString &title,
                            Answer then)
 {

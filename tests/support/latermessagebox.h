@@ -15,9 +15,6 @@
 class LaterMessageBox final : public MessageBoxService
 {
 public:
-    // The game opens every box with open(): a box that waits is a fault.
-    MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
-                          const QString &title) override;
     void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
               Answer then) override;
 

@@ -19,9 +19,11 @@ public:
     void scriptIndex(int i, int n) { m_script.push_back((i + 0.5) / n); }
 
     int taken = 0;
-    double m_seededWith = -1;
+    // What the game seeded it with; -1 before it did.
+    double seededWith() const { return m_seededWith; }
 
 private:
+    double m_seededWith = -1;
     std::deque<double> m_script;
     std::mt19937_64 m_engine;
 };

@@ -25,8 +25,8 @@ TEST_F(BlockedCommands, NoCommandOfTheWindowRunsWhileABoxIsOpen)
     // moment after it opens; the first is looked under first.
     window = std::make_unique<MainWindow>(
         MainWindowServices{nullptr, &random, folder.dir(), [this] { ++ends; }});
-    window->load();
-    window->show();
+    window->load([this] { window->show(); });
+    settle();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     clickAt(w().button(Button::Lists), QPoint(16, 16));
     ChooserList *chooser = w().ensureChooser();
@@ -34,20 +34,25 @@ TEST_F(BlockedCommands, NoCommandOfTheWindowRunsWhileABoxIsOpen)
     const QString word = w().game().currentWord();
 
     QStringList titles;
+    // Sent straight to the widgets: the test's helpers would wait for the
+    // box to close.
+    const auto press = [](QWidget *widget, QPoint at) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    };
     const auto underTheFirstBox = [&] {
         for (const Button b :
              {Button::NewWord, Button::Hint, Button::Quit, Button::Info, Button::Lists}) {
-            clickAt(w().button(b), QPoint(16, 16));
+            press(w().button(b), QPoint(16, 16));
             QTest::keyClick(w().button(b), Qt::Key_Space);
         }
-        clickLetter(u'X');
+        press(w().letterBoard(), w().letterBoard()->letterRect(Game::boardIndexOf(u'X')).center());
         w().letterBoard()->setFocus();
         QTest::keyClick(w().letterBoard(), Qt::Key_Space);
         QTest::keyClick(&w(), Qt::Key_Z, Qt::NoModifier);
         QTest::keyClick(&w(), Qt::Key_O, Qt::NoModifier);
         chooser->setCurrentRow(0);
         QTest::keyClick(chooser, Qt::Key_Return);
-        clickAt(chooser->viewport(), chooser->visualItemRect(chooser->item(0)).center());
+        press(chooser->viewport(), chooser->visualItemRect(chooser->item(0)).center());
     };
     // Every box is answered with its default button a moment after it
     // opens; under the first, everything above is tried first. A box that

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
@@ -66,18 +67,23 @@ TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
 {
     folder.write(QStringLiteral("LEER.TXT"), QByteArray());
     open({"Lesebuch"});
+    // Each held key's boxes answered as the player answers them.
+    const auto hold = [this](QWidget *target, Qt::Key key, const QString &text = {}) {
+        holdKey(target, key, text);
+        settle();
+    };
 
-    holdKey(&w(), Qt::Key_X, QStringLiteral("x"));
+    hold(&w(), Qt::Key_X, QStringLiteral("x"));
     EXPECT_EQ(w().game().missCount(), 1) << "a held letter key";
 
     LetterBoard *board = w().letterBoard();
     board->setCurrentLetter(Game::boardIndexOf(u'Q'));
-    holdKey(board, Qt::Key_Space, QStringLiteral(" "));
+    hold(board, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(w().game().missCount(), 2) << "a held Space on the board";
 
-    holdKey(w().button(Button::Hint), Qt::Key_Return);
+    hold(w().button(Button::Hint), Qt::Key_Return);
     EXPECT_EQ(label(Label::HintTally), QStringLiteral("1")) << "a held Return on Tipp";
-    holdKey(w().button(Button::Hint), Qt::Key_Space, QStringLiteral(" "));
+    hold(w().button(Button::Hint), Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(label(Label::HintTally), QStringLiteral("2")) << "a held Space on Tipp";
     EXPECT_EQ(messages.shown.size(), 2u);
 
@@ -88,9 +94,9 @@ TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
     ASSERT_EQ(chooser->count(), 2);
     chooser->setCurrentRow(0);
     ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("LEER.TXT"));
-    holdKey(chooser, Qt::Key_Return);
+    hold(chooser, Qt::Key_Return);
     EXPECT_EQ(messages.shown.size(), 1u) << "a held Return on the file list";
-    holdKey(chooser, Qt::Key_Space, QStringLiteral(" "));
+    hold(chooser, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(messages.shown.size(), 2u) << "a held Space on the file list";
     EXPECT_EQ(w().game().missCount(), 2);
 }
@@ -98,19 +104,88 @@ TEST_F(BoardInput, AHeldKeyIsOneGuessOrOneCommand)
 TEST(HeldKey, AMessageBoxStaysOpenUnderAKeyHeldFromTheCommandThatOpenedIt)
 {
     QtMessageBox boxes([] { return nullptr; });
-    int stillOpen = 0;
-    QTimer::singleShot(0, [&stillOpen] {
-        QWidget *button = QApplication::activeModalWidget()->focusWidget();
-        for (int i = 0; i < 5; ++i)
-            sendKey(button, QEvent::KeyPress, Qt::Key_Return, {}, true);
-        QCoreApplication::processEvents();
-        stillOpen = QApplication::activeModalWidget() != nullptr;
-        sendKey(button, QEvent::KeyPress, Qt::Key_Return, {}, false);
-    });
-    EXPECT_EQ(
-        boxes.show(QStringLiteral("Das Wort enthält ein:  E\r"), {}, QStringLiteral("T i p p")),
-        MessageBoxResult::Ok);
-    EXPECT_TRUE(stillOpen);
+    std::optional<MessageBoxResult> answer;
+    boxes.open(QStringLiteral("Das Wort enthält ein:  E\r"), {}, QStringLiteral("T i p p"),
+               [&answer](MessageBoxResult given) { answer = given; });
+    QWidget *box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QWidget *button = box->focusWidget();
+    for (int i = 0; i < 5; ++i)
+        sendKey(button, QEvent::KeyPress, Qt::Key_Return, {}, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), box);
+    EXPECT_FALSE(answer);
+    sendKey(button, QEvent::KeyPress, Qt::Key_Return, {}, false);
+    ASSERT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000));
+    EXPECT_EQ(*answer, MessageBoxResult::Ok);
+}
+
+// A box that a key's press leads to shows once that key is released, so
+// that a screen reader, told of the release, reads the box it then finds;
+// meanwhile no input is taken.
+TEST(HeldKey, ABoxOpenedWhileAKeyIsDownShowsOnceItIsReleasedAndTakesNothingBefore)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtMessageBox boxes([&window] { return &window; });
+    int pressesTaken = 0;
+    struct Counter : QObject
+    {
+        int &count;
+        explicit Counter(int &c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                ++count;
+            return false;
+        }
+    } counter(pressesTaken);
+    window.installEventFilter(&counter);
+
+    sendKey(&window, QEvent::KeyPress, Qt::Key_X, QStringLiteral("x"), false);
+    ASSERT_EQ(pressesTaken, 1);
+    boxes.open(QStringLiteral("Du hast verloren!\r"), {}, QStringLiteral("Riviridovov"),
+               [](MessageBoxResult) {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "shown while the key is down";
+    // Another key pressed meanwhile reaches nothing.
+    sendKey(&window, QEvent::KeyPress, Qt::Key_E, QStringLiteral("e"), false);
+    EXPECT_EQ(pressesTaken, 1);
+    sendKey(&window, QEvent::KeyRelease, Qt::Key_X, QStringLiteral("x"), false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
+}
+
+TEST(HeldKey, ABoxWaitsForAKeysReleaseSixTenthsOfASecondAtMost)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtMessageBox boxes([&window] { return &window; });
+    sendKey(&window, QEvent::KeyPress, Qt::Key_X, QStringLiteral("x"), false);
+    QElapsedTimer waited;
+    waited.start();
+    boxes.open(QStringLiteral("Du hast verloren!\r"), {}, QStringLiteral("Riviridovov"),
+               [](MessageBoxResult) {});
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+    // The toolkit's timers may fire a twentieth early.
+    EXPECT_GE(waited.elapsed(), 570);
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
+    sendKey(&window, QEvent::KeyRelease, Qt::Key_X, QStringLiteral("x"), false);
+}
+
+// The wait takes nothing from a key held where no box is coming: a held
+// arrow moves along the board as the key repeats.
+TEST_F(BoardInput, WithNoBoxAHeldArrowMovesAlongTheBoard)
+{
+    open({"Lesebuch"});
+    LetterBoard *board = w().letterBoard();
+    board->setCurrentLetter(Game::boardIndexOf(u'A'));
+    holdKey(board, Qt::Key_Right, {}, 3);
+    EXPECT_EQ(board->currentLetter(), Game::boardIndexOf(u'E'));
 }
 
 TEST_F(BoardInput, EveryClickOfADoubleClickIsAGuess)
@@ -203,7 +278,7 @@ TEST_F(BoardInput, OnlyAGuessMarksALetter)
             EXPECT_TRUE(isNavy(shown)) << QString(letter).toStdString();
         else
             EXPECT_EQ(shown, Colours::boardGreen) << QString(letter).toStdString();
-        EXPECT_EQ(board->isMarked(i), guessed.contains(letter)) << QString(letter).toStdString();
+        EXPECT_EQ(isMarked(board, i), guessed.contains(letter)) << QString(letter).toStdString();
     }
 }
 
@@ -397,13 +472,13 @@ TEST_F(BoardInput, AClickInTheSlackBesideOrBelowTheCellsGuessesNothing)
         EXPECT_EQ(w().game().missCount(), 0) << slack.x() << "," << slack.y();
     }
     for (int i = 0; i < 30; ++i)
-        EXPECT_FALSE(board->isMarked(i)) << i;
+        EXPECT_FALSE(isMarked(board, i)) << i;
     EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ _ _ _ _ _ _ _"));
     // The last pixels of the cells are letters: O at the end of the top row,
     // ß at the end of the bottom one.
     clickAt(board, QPoint(390, 23));
     clickAt(board, QPoint(390, 46));
     EXPECT_EQ(w().game().missCount(), 2);
-    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'O')));
-    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'ß')));
+    EXPECT_TRUE(isMarked(board, Game::boardIndexOf(u'O')));
+    EXPECT_TRUE(isMarked(board, Game::boardIndexOf(u'ß')));
 }

@@ -43,7 +43,9 @@ TEST_F(DesignNames, EveryElementOfTheMainWindowCarriesItsDesignName)
         {"Bezeichnung13", Label::HintsCaption},
     };
     for (const auto &l : labels)
-        EXPECT_EQ(w().canvas()->find(QString::fromLatin1(l.name)), w().canvasId(l.label)) << l.name;
+        EXPECT_EQ(DrawnCanvasTestAccess::find(*w().canvas(), QString::fromLatin1(l.name)),
+                  w().canvasId(l.label))
+            << l.name;
 
     using E = DrawingElement;
     const struct
@@ -59,12 +61,15 @@ TEST_F(DesignNames, EveryElementOfTheMainWindowCarriesItsDesignName)
         {"Linie9", E::FreedLeftLeg},   {"Linie10", E::FreedRightLeg},
     };
     for (const auto &e : shapesAndLines)
-        EXPECT_EQ(w().canvas()->find(QString::fromLatin1(e.name)), w().canvasId(e.element))
+        EXPECT_EQ(DrawnCanvasTestAccess::find(*w().canvas(), QString::fromLatin1(e.name)),
+                  w().canvasId(e.element))
             << e.name;
     // The strip's decorations have their names too, and lie where the design
     // stacks them: its background behind its captions, its edge after them.
-    EXPECT_LT(w().canvas()->find(u"Figur8"), w().canvasId(Label::QuitCaption));
-    EXPECT_GT(w().canvas()->find(u"Linie11"), w().canvasId(Label::ListsCaption));
+    EXPECT_LT(DrawnCanvasTestAccess::find(*w().canvas(), u"Figur8"),
+              w().canvasId(Label::QuitCaption));
+    EXPECT_GT(DrawnCanvasTestAccess::find(*w().canvas(), u"Linie11"),
+              w().canvasId(Label::ListsCaption));
 }
 
 TEST_F(DesignNames, EveryElementOfTheInformationWindowCarriesItsDesignName)
@@ -75,7 +80,8 @@ TEST_F(DesignNames, EveryElementOfTheInformationWindowCarriesItsDesignName)
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->objectName(), QStringLiteral("RYFLABEL"));
     EXPECT_EQ(info->tick()->objectName(), QStringLiteral("Bild1"));
-    EXPECT_EQ(info->canvas()->find(u"Figur1"), 0) << "the panel, behind everything";
+    EXPECT_EQ(DrawnCanvasTestAccess::find(*info->canvas(), u"Figur1"), 0)
+        << "the panel, behind everything";
     const struct
     {
         const char *name;
@@ -91,6 +97,7 @@ TEST_F(DesignNames, EveryElementOfTheInformationWindowCarriesItsDesignName)
         {"Bezeichnung8", InfoWindowLayout::Label::WebAddress},
     };
     for (const auto &l : labels)
-        EXPECT_EQ(info->canvas()->find(QString::fromLatin1(l.name)), info->canvasId(l.label))
+        EXPECT_EQ(DrawnCanvasTestAccess::find(*info->canvas(), QString::fromLatin1(l.name)),
+                  info->canvasId(l.label))
             << l.name;
 }

@@ -1,6 +1,10 @@
 #include "uitestsupport.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace MainWindowLayout;
@@ -82,4 +86,50 @@ TEST_F(FileListNames, ALongNameKeepsItsEndInSightAndItsWholeNameForAScreenReader
         << qPrintable(heard.join(u'|'));
     EXPECT_TRUE(heard.contains(QString::fromLatin1(start + "Klasse2.TXT")))
         << qPrintable(heard.join(u'|'));
+}
+
+namespace {
+
+// Each entry as the list draws it.
+QStringList drawnNames(ChooserList *list)
+{
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(list->itemDelegate());
+    QStringList drawn;
+    for (int i = 0; i < list->count(); ++i)
+        drawn << (delegate ? delegate->displayText(list->item(i)->text(), QLocale())
+                           : list->item(i)->text());
+    return drawn;
+}
+
+} // namespace
+
+// More lists than the chooser shows at once: its scroll bar takes no
+// name's room, and each name keeps what tells it apart from the others.
+TEST_F(FileListNames, ManyListsStayToldApartAndFitWithTheScrollBar)
+{
+    const std::vector<QByteArray> few = {"PFLANZEN.TXT", "LAENDER.TXT", "STAEDTE.TXT"};
+    ChooserList *list = showFileList(few);
+    ASSERT_FALSE(list->verticalScrollBar()->isVisible());
+    const QStringList fewDrawn = drawnNames(list);
+
+    std::vector<QByteArray> many = few;
+    for (const char *name :
+         {"KLASSE5A.TXT", "KLASSE5B.TXT", "KLASSE5C.TXT", "KLASSE6A.TXT", "KLASSE6B.TXT",
+          "KLASSE6C.TXT", "Meine Tiere vom Bauernhof.txt", "Meine Tiere im Zoo.txt",
+          "Spaß mit Wörtern.TXT", "Spaß mit Zahlen.TXT"})
+        many.push_back(name);
+    list = showFileList(many);
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    const QStringList drawn = drawnNames(list);
+    ASSERT_EQ(drawn.size(), 14);
+    EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()).size(), 14) << qPrintable(drawn.join(u'|'));
+    // Each is drawn whole within the room the list gives it.
+    const QFontMetricsF metrics(list->font());
+    const int room = list->viewport()->width() - 6;
+    for (const QString &name : drawn)
+        EXPECT_LE(metrics.horizontalAdvance(name), room) << qPrintable(name);
+    // The names that fitted beside a few still fit beside many.
+    for (const QString &name : fewDrawn)
+        EXPECT_TRUE(drawn.contains(name)) << qPrintable(name);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("KLASSE5A.TXT"))) << qPrintable(drawn.join(u'|'));
 }

@@ -93,7 +93,7 @@ TEST_F(BoardPaint, LettersLookAsAListBoxShowsThemMarkedOrNotWithOrWithoutFocus)
     type(board, Qt::Key_Right, QString());
     expectListBoxLook("the focus frame on a letter not guessed");
     type(board, Qt::Key_Left, QString());
-    ASSERT_TRUE(board->isMarked(board->currentLetter()));
+    ASSERT_TRUE(isMarked(board, board->currentLetter()));
     expectListBoxLook("the focus frame on a guessed letter");
 
     w().button(Button::Hint)->setFocus();

@@ -3,6 +3,8 @@
 // offscreen renders from the ink alone.
 #include "uitestsupport.h"
 
+#include "game/gametexts.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -555,6 +557,29 @@ TEST_F(MixedDirections, AnOverrideInALeftToRightWordTurnsNothingAround)
     const auto height = [](const Glyph &g) { return g.bottom - g.top + 1; };
     EXPECT_GT(height(glyphs[1]), height(glyphs[0]) * 4) << "p stands in the middle";
     EXPECT_EQ(height(glyphs[0]), height(glyphs[2])) << "a gap on either side";
+}
+
+// A control of writing direction inside a word turns nothing around in the
+// solution either: after a loss, "Haus" + RIGHT-TO-LEFT OVERRIDE + "baum"
+// reads as "Hausbaum", as its masked word does, not "Hausmuab".
+TEST_F(MixedDirections, AControlOfWritingDirectionTurnsNothingAroundInTheSolution)
+{
+    const Area solution{1920, 3720, 4935, 4095};
+    const QString words[] = {QStringLiteral("Haus\u202Ebaum"), QStringLiteral("Hausbaum")};
+    QImage shown[2];
+    for (int i = 0; i < 2; ++i) {
+        open({words[i]});
+        messages.onShow = [&, i](const FakeMessageBox::Shown &box) {
+            if (box.prompt == GameTexts::kLost) {
+                const QImage image = render();
+                shown[i] = image.copy(devicePixels(image, solution));
+            }
+        };
+        for (const QChar letter : QStringLiteral("CDFGIJKLNO"))
+            clickLetter(letter);
+    }
+    ASSERT_FALSE(shown[0].isNull());
+    EXPECT_EQ(shown[0], shown[1]);
 }
 
 namespace {

@@ -16,12 +16,12 @@ TEST_F(Input, EachClickOnALetterIsExactlyOneGuess)
     open({"Lesebuch"});
     clickLetter(u'E');
     EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
-    EXPECT_TRUE(w().letterBoard()->isMarked(Game::boardIndexOf(u'E')));
+    EXPECT_TRUE(isMarked(w().letterBoard(), Game::boardIndexOf(u'E')));
 
     clickLetter(u'X');
     clickLetter(u'X'); // guessed again: a second miss, and still marked
     EXPECT_EQ(w().game().missCount(), 2);
-    EXPECT_TRUE(w().letterBoard()->isMarked(Game::boardIndexOf(u'X')));
+    EXPECT_TRUE(isMarked(w().letterBoard(), Game::boardIndexOf(u'X')));
     EXPECT_TRUE(shown(DrawingElement::Beam));
     EXPECT_FALSE(shown(DrawingElement::Brace));
 
@@ -40,14 +40,14 @@ TEST_F(Input, SpaceGuessesTheFocusedLetterAndArrowsOnlyMove)
     board->setCurrentLetter(Game::boardIndexOf(u'X'));
     QTest::keyClick(board, Qt::Key_Space);
     EXPECT_EQ(w().game().missCount(), 1);
-    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'X')));
+    EXPECT_TRUE(isMarked(board, Game::boardIndexOf(u'X')));
 
     QTest::keyClick(board, Qt::Key_Right); // the next column: Y above, Z below
     EXPECT_EQ(w().game().missCount(), 1);
     EXPECT_EQ(board->currentLetter(), Game::boardIndexOf(u'Y'));
     QTest::keyClick(board, Qt::Key_Space);
     EXPECT_EQ(w().game().missCount(), 2);
-    EXPECT_TRUE(board->isMarked(Game::boardIndexOf(u'Y')));
+    EXPECT_TRUE(isMarked(board, Game::boardIndexOf(u'Y')));
 }
 
 TEST_F(Input, TypingALetterAnywhereGuessesIt)
@@ -80,7 +80,7 @@ TEST_F(Input, TypedSharpSAndUmlautCapitalsGuessTheirLetters)
     open({"Maß"});
     type(&w(), Qt::Key_ssharp, QStringLiteral("ß"));
     EXPECT_EQ(label(Label::MaskedWord), QStringLiteral(" _ _ ß"));
-    EXPECT_TRUE(w().letterBoard()->isMarked(Game::boardIndexOf(u'ß')));
+    EXPECT_TRUE(isMarked(w().letterBoard(), Game::boardIndexOf(u'ß')));
 }
 
 TEST_F(Input, CaptionsTalliesAndTheDrawingTakeNoClicks)
@@ -227,10 +227,12 @@ TEST_F(Input, TheFocusGoesToTheBoardWhenTheFileListThatHasItIsHidden)
         chooser->setCurrentRow(0);
         ASSERT_EQ(chooser->currentItem()->text(), QStringLiteral("TIERE.TXT"));
         ASSERT_EQ(QApplication::focusWidget(), chooser);
-        if (byLoading)
+        if (byLoading) {
             QTest::keyClick(chooser, Qt::Key_Return);
-        else
+            settle();
+        } else {
             clickAt(w().button(Button::Lists), QPoint(16, 16));
+        }
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), w().letterBoard())
             << (byLoading ? "a list loaded" : "the list's button");

@@ -56,3 +56,38 @@ TEST(Placement, APlaceInTwipsBecomesWholePixelsFromTheScreensCorner)
     EXPECT_EQ(placedOuterTopLeft(infoWindowPosition, QRect(0, 0, 1280, 1024), QSize(240, 260)),
               QPoint(520, 191));
 }
+
+// A box stands beside the window, right of it first, where the screen has
+// room; else inside the window's free part; else where the toolkit puts it.
+TEST(Placement, ABoxStandsBesideTheWindowWhereTheScreenHasRoom)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize box(250, 100);
+    // The window as the game places it on 1280 x 1024: outer 475 x 396 at
+    // (81, 157), its free part right of the drawing.
+    const QRect window(81, 157, 475, 396);
+    const QRect free(290, 265, 266, 168);
+    const struct
+    {
+        const char *where;
+        QRect window;
+        QRect screen;
+        std::optional<QPoint> topLeft;
+    } cases[] = {
+        {"right, centred on the window's middle", window, screen, QPoint(564, 305)},
+        {"left, where the right has no room", QRect(1000, 157, 475, 396), QRect(0, 0, 1480, 1024),
+         QPoint(742, 305)},
+        {"below, on a screen as narrow as the window", QRect(0, 100, 475, 396),
+         QRect(0, 0, 475, 800), QPoint(112, 504)},
+        {"above, where below has no room", QRect(0, 300, 475, 396), QRect(0, 0, 475, 700),
+         QPoint(112, 192)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(boxBesideWindow(box, c.window, free, c.screen), c.topLeft) << c.where;
+
+    // A page no larger than the window: the box goes into its free part.
+    const QRect page(0, 0, 475, 396);
+    EXPECT_EQ(boxBesideWindow(box, page, QRect(201, 80, 266, 168), page), QPoint(209, 114));
+    // Too large for that too: the toolkit's place.
+    EXPECT_EQ(boxBesideWindow(QSize(300, 200), page, QRect(201, 80, 266, 168), page), std::nullopt);
+}

@@ -123,8 +123,8 @@ protected:
         folder.write(QStringLiteral("ZARMEK.TXT"), words.join(QStringLiteral("\r\n")).toUtf8());
         window = std::make_unique<MainWindow>(
             MainWindowServices{nullptr, &random, folder.dir(), [this] { ++ends; }});
-        window->load();
-        window->show();
+        window->load([this] { window->show(); });
+        settle();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());

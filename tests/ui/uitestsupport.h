@@ -17,7 +17,9 @@
 #include <memory>
 
 // The real main window over a real ZARMEK.TXT in a temporary folder, with
-// recorded message boxes and a repeatable random source.
+// recorded message boxes and a repeatable random source. Each box is
+// answered from the event loop, as a player answers: the input helpers
+// below let the loop run until every box they led to is answered.
 class WindowTest : public ::testing::Test
 {
 public:
@@ -32,7 +34,12 @@ protected:
     // screen has more.
     QImage render();
 
-    // Real mouse clicks and key presses.
+    // Lets the event loop run until no list is being read and no box is
+    // open: the stand-in's boxes answered, and the toolkit's own, where the
+    // test answers them.
+    void settle();
+
+    // Real mouse clicks and key presses, each followed by settle().
     void clickLetter(QChar letter);
     void clickAt(QWidget *widget, QPoint position);
     void type(QWidget *target, Qt::Key key, const QString &text,
@@ -42,11 +49,26 @@ protected:
     bool shown(DrawingElement e) { return w().canvas()->isElementVisible(w().canvasId(e)); }
 
     TempFolder folder;
-    FakeMessageBox messages;
+    FakeMessageBox messages{FakeMessageBox::Answering::FromEventLoop};
     ScriptedRandom random;
     std::unique_ptr<MainWindow> window;
     int ends = 0;
 };
+
+// What the tests look at inside the window's elements.
+struct DrawnCanvasTestAccess
+{
+    // The id of the element of that design name, or -1.
+    static int find(const DrawnCanvas &canvas, QStringView name);
+};
+struct LetterBoardTestAccess
+{
+    static bool isMarked(const LetterBoard &board, int index);
+};
+inline bool isMarked(const LetterBoard *board, int index)
+{
+    return LetterBoardTestAccess::isMarked(*board, index);
+}
 
 // Designed colours, as the player sees them.
 namespace Colours {

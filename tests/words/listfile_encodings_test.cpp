@@ -341,7 +341,7 @@ TEST(ListFileEncodings, AFileAbove2MiBIsRefusedUnread)
         qint64 size;
         ListFileContent::Status status;
     } cases[] = {
-        {"GRENZE.TXT", kLimit, ListFileContent::Status::Read},
+        {"GRENZE.TXT", kLimit, ListFileContent::Status::Ok},
         {"DARUEBER.TXT", kLimit + 1, ListFileContent::Status::TooLarge},
         {"RIESIG.TXT", 8LL * 1024 * 1024 * 1024, ListFileContent::Status::TooLarge},
     };
@@ -353,7 +353,7 @@ TEST(ListFileEncodings, AFileAbove2MiBIsRefusedUnread)
 #endif
         const ListFileContent content = readListFile(path);
         EXPECT_EQ(content.status, c.status) << c.name;
-        const bool read = c.status == ListFileContent::Status::Read;
+        const bool read = c.status == ListFileContent::Status::Ok;
 #ifdef Q_OS_UNIX
         const qint64 readNow = bytesReadSoFar() - readBefore;
         if (read)

@@ -34,7 +34,8 @@ enum class MessageBoxResult : int {
     No = 7,
 };
 
-// A modal message box. A carriage return in the prompt breaks the line.
+// A modal message box: while it is open the game's windows take no input.
+// A carriage return in the prompt breaks the line.
 class MessageBoxService
 {
 public:
@@ -42,18 +43,11 @@ public:
 
     virtual ~MessageBoxService() = default;
 
-    // Waits until the player has closed the box.
-    virtual MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
-                                  const QString &title) = 0;
-
-    // Opens the box and hands the player's answer to then once the box is
-    // closed: before open returns where a box may wait (the desktop), or
-    // later, from the event loop, where nothing may wait (a browser, whose
-    // page stops while the program does). Nothing else happens in between:
-    // the box blocks the windows behind it.
+    // Opens the box and returns; then gets the player's answer once the box
+    // is closed, always after open has returned, from the event loop. The
+    // same on every platform: a browser runs the page's script and the
+    // program in one thread, so a box may not wait for its answer there, and
+    // one way for all keeps every platform on the path that is tested.
     virtual void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
-                      Answer then)
-    {
-        then(show(prompt, flags, title));
-    }
+                      Answer then) = 0;
 };

@@ -132,4 +132,14 @@ std::vector<QStringView> characters(QStringView text)
     return result;
 }
 
+bool holdsRightToLeftLetter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar::Direction direction = QChar::direction(nextCodePoint(text, i));
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
 } // namespace text

@@ -30,6 +30,9 @@ void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
         painter.drawText(label.box,
                          static_cast<int>(label.alignment) | label.wrap | Qt::TextForceLeftToRight,
                          withIsolatedCharacters(label.text));
+    } else if (label.showsAWord) {
+        painter.drawText(label.box, static_cast<int>(label.alignment) | label.wrap,
+                         withoutDirectionControls(label.text));
     } else {
         painter.drawText(label.box, static_cast<int>(label.alignment) | label.wrap,
                          withLineFeeds(label.text));
@@ -37,21 +40,9 @@ void paintLabel(QPainter &painter, const DrawnCanvas::Label &label)
     painter.restore();
 }
 
-bool isExplicitDirectionControl(QChar c)
+bool isDirectionControl(QChar c)
 {
-    const char16_t u = c.unicode();
-    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
-
-// Only a letter written right to left can turn a run of characters around;
-// in a left-to-right line everything else keeps its order.
-bool holdsRightToLeftLetter(QStringView text)
-{
-    const QList<uint> codePoints = text.toUcs4();
-    return std::any_of(codePoints.begin(), codePoints.end(), [](uint c) {
-        const QChar::Direction direction = QChar::direction(char32_t{c});
-        return direction == QChar::DirR || direction == QChar::DirAL;
-    });
+    return text::isDirectionControl(c.unicode());
 }
 
 void paintShape(QPainter &painter, const DrawnCanvas::Shape &shape)
@@ -251,29 +242,32 @@ QString withIsolatedCharacters(const QString &text)
 {
     constexpr QChar kFirstStrongIsolate = u'\u2068';
     constexpr QChar kPopDirectionalIsolate = u'\u2069';
-    if (!holdsRightToLeftLetter(text)) {
+    const QString word = withoutDirectionControls(text);
+    if (!text::holdsRightToLeftLetter(word)) {
         // Nothing to isolate: the word is drawn as it stands, and the
         // face, which has no glyph for the isolates, needs no other face
         // looked up for them (that look-up is a good part of the first
         // paint's cost).
-        QString laidOut = text;
-        laidOut.removeIf(isExplicitDirectionControl);
-        return laidOut;
+        return word;
     }
     QString laidOut;
-    for (const QStringView character : text::characters(text)) {
+    for (const QStringView character : text::characters(word)) {
         if (character == u" ") {
             laidOut += character;
             continue;
         }
         laidOut += kFirstStrongIsolate;
-        for (const QChar c : character) {
-            if (!isExplicitDirectionControl(c))
-                laidOut += c;
-        }
+        laidOut += character;
         laidOut += kPopDirectionalIsolate;
     }
     return laidOut;
+}
+
+QString withoutDirectionControls(const QString &text)
+{
+    QString shown = text;
+    shown.removeIf(isDirectionControl);
+    return shown;
 }
 
 DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
@@ -287,13 +281,6 @@ int DrawnCanvas::add(Element element, const QString &name)
     m_elements.push_back(Entry{std::move(element), true, false, {}, {}, name});
     update();
     return count() - 1;
-}
-
-int DrawnCanvas::find(QStringView name) const
-{
-    const auto found = std::find_if(m_elements.begin(), m_elements.end(),
-                                    [name](const Entry &entry) { return entry.name == name; });
-    return found == m_elements.end() ? -1 : static_cast<int>(found - m_elements.begin());
 }
 
 void DrawnCanvas::setElementVisible(int id, bool visible)

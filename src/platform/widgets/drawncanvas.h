@@ -17,9 +17,12 @@
 // FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, so that a letter of one
 // writing direction never joins another across a blank into a run that
 // reads the other way; any other text as it stands, since nothing in it can
-// turn around. The text's own embeddings and isolates are left out:
+// turn around. The text's own controls of writing direction are left out:
 // invisible, they could only undo that.
 QString withIsolatedCharacters(const QString &text);
+// A word as a label that shows it draws it: without its controls of writing
+// direction, so that it reads in the order its isolated characters show.
+QString withoutDirectionControls(const QString &text);
 
 // A surface of drawn elements: labels, rectangles, circles and lines. They
 // are windowless: they take no focus and are painted in the order in which
@@ -44,6 +47,9 @@ public:
         // isolated from its neighbours' writing direction (see
         // withIsolatedCharacters); else as the text itself says.
         bool isolatesCharacters = false;
+        // The label shows a word as it is written, but for its controls of
+        // writing direction (see withoutDirectionControls).
+        bool showsAWord = false;
         QString text;
     };
 
@@ -79,9 +85,6 @@ public:
     // name in the window's design; returns its id.
     int add(Element element, const QString &name = {});
     int count() const { return static_cast<int>(m_elements.size()); }
-    QString name(int id) const { return m_elements.at(id).name; }
-    // The id of the element of that name, or -1.
-    int find(QStringView name) const;
 
     void setElementVisible(int id, bool visible);
     bool isElementVisible(int id) const { return m_elements.at(id).visible; }
@@ -128,6 +131,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The tests look elements up by their design names.
+    friend struct DrawnCanvasTestAccess;
+
     struct Entry
     {
         Element element;

@@ -4,11 +4,12 @@
 #include "platform/core/linebreaks.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,52 +103,82 @@ MessageBoxResult answerOf(const QMessageBox &box, const std::vector<Choice> &cho
     return choices.back().result; // closed from the title bar: as Escape
 }
 
+// A box that goes where its placer puts it, once its size is known: the
+// toolkit sizes a box for its text as it shows it, and would then centre it
+// on its window.
+class PlacedMessageBox final : public QMessageBox
+{
+public:
+    PlacedMessageBox(QWidget *parent, QtMessageBox::Placer place)
+        : QMessageBox(parent), m_place(std::move(place))
+    {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (event->spontaneous() || !m_place)
+            return;
+        if (const std::optional<QPoint> outerTopLeft = m_place(size()))
+            move(*outerTopLeft);
+    }
+
+private:
+    QtMessageBox::Placer m_place;
+};
+
 } // namespace
 
 // A key whose press led to a box (a guess, a button, the answer to the box
 // before) is still down as the box would open. A screen reader is told of
 // each key as the toolkit takes it, and told of the key's release while the
 // new box is already up, it takes that box for the window it knew before
-// and leaves it unread (Orca does). So the box waits for the release to be
-// taken, a moment at most; meanwhile no other input is taken, as the box
-// would take none.
+// and leaves it unread (Orca does). So the box shows once that release has
+// been taken, a moment at most; meanwhile no other input is taken, as the
+// box would take none.
 class QtMessageBox::HeldKeys final : public QObject
 {
 public:
-    HeldKeys() { qApp->installEventFilter(this); }
+    HeldKeys()
+    {
+        m_longestWait.setSingleShot(true);
+        connect(&m_longestWait, &QTimer::timeout, this, &HeldKeys::showWaitingBox);
+        qApp->installEventFilter(this);
+    }
     ~HeldKeys() override { qApp->removeEventFilter(this); }
 
-    void waitForRelease()
+    // Shows box now, or once the keys held now are released.
+    void showOnceReleased(QWidget *box)
     {
-        if (m_held.empty())
+        if (m_held.empty()) {
+            box->show();
             return;
+        }
         constexpr int kLongestWaitMs = 600;
-        QEventLoop wait;
-        m_wait = &wait;
-        QTimer::singleShot(kLongestWaitMs, &wait, &QEventLoop::quit);
-        wait.exec();
-        m_wait = nullptr;
-        m_held.clear();
+        m_waiting = box;
+        m_longestWait.start(kLongestWaitMs);
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        const bool waiting = !m_waiting.isNull();
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->isAutoRepeat())
-                return m_wait != nullptr;
+                return waiting;
             if (event->type() == QEvent::KeyRelease) {
                 const bool wasHeld = std::erase(m_held, key->key()) > 0;
                 // Taken by everyone as usual, the screen reader included;
-                // the box opens once that is done.
-                if (wasHeld && m_held.empty() && m_wait)
-                    QMetaObject::invokeMethod(m_wait, &QEventLoop::quit, Qt::QueuedConnection);
+                // the box shows once that is done.
+                if (wasHeld && m_held.empty() && waiting)
+                    QMetaObject::invokeMethod(this, &HeldKeys::showWaitingBox,
+                                              Qt::QueuedConnection);
                 return false;
             }
-            if (m_wait)
+            if (waiting)
                 return true;
             if (std::find(m_held.begin(), m_held.end(), key->key()) == m_held.end())
                 m_held.push_back(key->key());
@@ -157,21 +188,33 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::ShortcutOverride: return m_wait != nullptr;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ShortcutOverride: return waiting;
         default: return false;
         }
     }
 
 private:
+    void showWaitingBox()
+    {
+        m_longestWait.stop();
+        m_held.clear();
+        if (QWidget *box = std::exchange(m_waiting, nullptr))
+            box->show();
+    }
+
     std::vector<int> m_held;
-    QEventLoop *m_wait = nullptr;
+    QPointer<QWidget> m_waiting;
+    QTimer m_longestWait;
 };
 
 QtMessageBox::QtMessageBox(std::function<QWidget *()> parent, std::optional<QFont> font,
-                           SpokenPrompt spoken)
+                           Placer place)
     : m_parent(std::move(parent)),
       m_font(std::move(font)),
-      m_spoken(std::move(spoken)),
+      m_place(std::move(place)),
       m_heldKeys(std::make_unique<HeldKeys>())
 {}
 
@@ -193,34 +236,31 @@ QString QtMessageBox::displayText(const QString &prompt)
     return withLineFeeds(text);
 }
 
-MessageBoxResult QtMessageBox::show(const QString &prompt, MessageBoxFlags flags,
-                                    const QString &title)
-{
-    QMessageBox box(m_parent ? m_parent() : nullptr);
-    const std::vector<Choice> choices =
-        setUpBox(box, displayText(prompt), flags, title, m_font, wordsFor(prompt));
-    m_heldKeys->waitForRelease();
-    const RepeatedKeyFilter filter(box);
-    box.exec();
-    return answerOf(box, choices);
-}
-
-#ifdef Q_OS_WASM
 void QtMessageBox::open(const QString &prompt, MessageBoxFlags flags, const QString &title,
                         Answer then)
 {
-    // A browser runs the page's script and the program in one thread: a box
-    // that waited for its answer inside a handler would stop the page, and
-    // with it the box. This one is shown, modal to every window as a
-    // waiting box is, and the answer goes on from the event loop.
-    auto *box = new QMessageBox(m_parent ? m_parent() : nullptr);
+    // Modal to every window, the information window too, as a box that
+    // waited for its answer would be; the answer goes on from the event
+    // loop once the box is closed.
+    QWidget *parent = m_parent ? m_parent() : nullptr;
+    auto *box = new PlacedMessageBox(parent, m_place);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing a box opened before the window is first shown (at start-up)
+    // is no closing of the game's last window.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::ApplicationModal);
     const std::vector<Choice> choices =
         setUpBox(*box, displayText(prompt), flags, title, m_font, wordsFor(prompt));
     new RepeatedKeyFilter(*box, box);
     QObject::connect(box, &QDialog::finished, box,
-                     [box, choices, then = std::move(then)] { then(answerOf(*box, choices)); });
-    box->show();
+                     [box, parent = QPointer<QWidget>(parent), choices, then = std::move(then)] {
+                         // The window the box belonged to takes the keys
+                         // again, on every system (a browser gives them
+                         // back to no window by itself); a box that the
+                         // answer opens takes them as it shows.
+                         if (parent && parent->isVisible())
+                             parent->activateWindow();
+                         then(answerOf(*box, choices));
+                     });
+    m_heldKeys->showOnceReleased(box);
 }
-#endif

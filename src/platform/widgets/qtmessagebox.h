@@ -3,6 +3,8 @@
 #include "platform/core/messageboxservice.h"
 
 #include <QFont>
+#include <QPoint>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -11,35 +13,37 @@
 class QWidget;
 
 // Message boxes as the toolkit's modal dialogs, with German buttons
-// whatever the system's language.
+// whatever the system's language. Each is shown, modal to every window, and
+// its answer goes on from the event loop.
 class QtMessageBox final : public MessageBoxService
 {
 public:
-    // Turns a prompt into the words a screen reader says for it.
-    using SpokenPrompt = std::function<QString(const QString &prompt)>;
+    // Where a box of the given outer size goes on the screen, its outer
+    // top-left corner; none leaves it to the toolkit (centred on its
+    // window).
+    using Placer = std::function<std::optional<QPoint>(QSize outerSize)>;
 
     // parent: the window a box belongs to (nullptr while none is shown);
     // font: the face a box is set in, where it is not the toolkit's;
-    // spoken: the prompt in words, where they are not the shown text.
+    // place: where a box stands.
     explicit QtMessageBox(std::function<QWidget *()> parent,
-                          std::optional<QFont> font = std::nullopt, SpokenPrompt spoken = {});
+                          std::optional<QFont> font = std::nullopt, Placer place = {});
     ~QtMessageBox() override;
 
-    MessageBoxResult show(const QString &prompt, MessageBoxFlags flags,
-                          const QString &title) override;
-#ifdef Q_OS_WASM
-    // In a browser the box does not wait: then runs once it is closed.
     void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
               Answer then) override;
-#endif
+
+    // Turns a prompt into the words a screen reader says for every box,
+    // where they are not the text as shown; without it, the shown text.
+    void setSpokenPrompt(std::function<QString(const QString &prompt)> spoken)
+    {
+        m_spoken = std::move(spoken);
+    }
 
     // Words a screen reader says after the prompt of the next box, for what
     // the player cannot see behind it (the word sought, after a loss); the
     // box itself shows only its prompt.
-    void sayWithNextBox(const QString &words)
-    {
-        m_nextWords = words;
-    }
+    void sayWithNextBox(const QString &words) { m_nextWords = words; }
 
     // The prompt as shown: a carriage return breaks the line; the one that
     // ends every prompt adds no empty line.
@@ -54,7 +58,8 @@ private:
 
     std::function<QWidget *()> m_parent;
     std::optional<QFont> m_font;
-    SpokenPrompt m_spoken;
+    Placer m_place;
+    std::function<QString(const QString &prompt)> m_spoken;
     QString m_nextWords;
     std::unique_ptr<HeldKeys> m_heldKeys;
 };

@@ -1,8 +1,10 @@
 #include "platform/widgets/sessionbus.h"
 
+#include "platform/core/platforms.h"
+
 #include <QByteArray>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#if ZARMEK_UNIX_DESKTOP && !defined(Q_OS_DARWIN)
 #include <sys/stat.h>
 #include <unistd.h>
 #define ZARMEK_SESSION_BUS_AUTOLAUNCH 1

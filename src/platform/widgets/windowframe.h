@@ -32,7 +32,7 @@ public:
 
     // Before the window is first shown: asks the window manager for the
     // frame it will put around the window. Creates the native window.
-    void askBeforeFirstShow();
+    void learnFrameBeforeFirstShow();
 
     // The screen area a window is placed on: the primary screen's, the one
     // the player works on (with two monitors, not always the one at the top
@@ -74,7 +74,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What each window system does in its own way, defined in a file per
+    // system (windowframe_x11.cpp and its neighbours).
+    // Starts watching the window system's own events for the window.
+    void watchNativeEvents();
+    // The frame as the window system tells it before the window is first
+    // shown, where it does.
+    std::optional<QMargins> frameBeforeFirstShow();
+    void keepOffTaskbarNatively();
+    // Before the window is mapped anew: it names none of the states that
+    // resize it.
+    void dropResizingStates();
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    // Once mapped: the frame from the window itself (X11).
     void learnFrame();
     void putBack();
     void mapAgain();

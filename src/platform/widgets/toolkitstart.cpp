@@ -1,5 +1,6 @@
-#include "platform/widgets/desktopstart.h"
+#include "platform/widgets/toolkitstart.h"
 
+#include "platform/core/platforms.h"
 #include "platform/widgets/sessionbus.h"
 
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ void dropRuntimeFolderMessages(QtMsgType type, const QMessageLogContext &context
 
 } // namespace
 
-DesktopStart::DesktopStart()
+ToolkitStart::ToolkitStart()
 {
     // Named before the toolkit starts, so that every window it makes has
     // the class from the start.
@@ -41,17 +42,17 @@ DesktopStart::DesktopStart()
     keepRuntimeFolderUnmade();
 }
 
-DesktopStart::~DesktopStart()
+ToolkitStart::~ToolkitStart()
 {
     putBackTemporaryFolder();
 }
 
-void DesktopStart::toolkitStarted()
+void ToolkitStart::toolkitStarted()
 {
     putBackTemporaryFolder();
 }
 
-bool DesktopStart::hasScreen()
+bool ToolkitStart::hasScreen()
 {
     if (QGuiApplication::primaryScreen())
         return true;
@@ -60,20 +61,27 @@ bool DesktopStart::hasScreen()
     return false;
 }
 
-void DesktopStart::chooseWindowSystem()
+bool ToolkitStart::drawsTitleBars()
 {
-#ifdef Q_OS_UNIX
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void ToolkitStart::chooseWindowSystem()
+{
+#if ZARMEK_UNIX_DESKTOP
     if (qEnvironmentVariableIsEmpty(kPlatformVariable) && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv(kPlatformVariable, "xcb");
 #endif
     // Elsewhere the toolkit has one window system, its own. Wine names its
-    // X display to Windows programs too: on Windows it is no choice.
+    // X display to Windows programs too: on Windows it is no choice; nor in
+    // a browser.
 }
 
-void DesktopStart::keepRuntimeFolderUnmade()
+void ToolkitStart::keepRuntimeFolderUnmade()
 {
-#ifndef Q_OS_UNIX
-    // A runtime folder is a matter of Unix desktops only.
+#if !ZARMEK_UNIX_DESKTOP
+    // A runtime folder is a matter of Unix desktops only: not of Windows,
+    // nor of a browser, though the toolkit counts it as Unix.
     return;
 #endif
     if (m_tmpdirReplaced || !qEnvironmentVariableIsEmpty(kRuntimeFolderVariable))
@@ -85,7 +93,7 @@ void DesktopStart::keepRuntimeFolderUnmade()
     m_tmpdirReplaced = true;
 }
 
-void DesktopStart::putBackTemporaryFolder()
+void ToolkitStart::putBackTemporaryFolder()
 {
     if (!m_tmpdirReplaced)
         return;

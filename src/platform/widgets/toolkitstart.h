@@ -4,13 +4,14 @@
 
 #include <optional>
 
-// What the game takes from the desktop session it starts in, settled around
-// the toolkit's start: made while the toolkit starts, undone once it has.
+// What the game settles around the toolkit's start, on every platform: its
+// identity, and on a Unix desktop the window system, the session bus and the
+// runtime folder. Made before the toolkit starts, undone once it has.
 //
-//     DesktopStart start;
+//     ToolkitStart start;
 //     QApplication app(argc, argv);
 //     start.toolkitStarted();
-class DesktopStart
+class ToolkitStart
 {
 public:
     // The application id: the desktop entry's name, and on Wayland the
@@ -23,10 +24,10 @@ public:
     // Before the toolkit starts: gives the application its identity,
     // chooses the window system, leaves the session bus to a running one,
     // and keeps the toolkit from making a runtime folder.
-    DesktopStart();
-    ~DesktopStart();
-    DesktopStart(const DesktopStart &) = delete;
-    DesktopStart &operator=(const DesktopStart &) = delete;
+    ToolkitStart();
+    ~ToolkitStart();
+    ToolkitStart(const ToolkitStart &) = delete;
+    ToolkitStart &operator=(const ToolkitStart &) = delete;
 
     // Once the toolkit has started: puts back what was changed only for
     // the toolkit's start.
@@ -37,6 +38,10 @@ public:
     // without one (a frame buffer that cannot be opened) leaves nothing to
     // place the windows by.
     static bool hasScreen();
+
+    // Whether the toolkit draws the windows' title bars itself (on
+    // Wayland), in the application's font. Once the toolkit has started.
+    static bool drawsTitleBars();
 
     // The window system: where a display is named and the player has not
     // chosen one (QT_QPA_PLATFORM), X11, also on a Wayland desktop (its

@@ -1,0 +1,37 @@
+#include "words/listreading.h"
+
+#include "platform/core/awaywork.h"
+
+#include <utility>
+
+void ListReadingAtOnce::read(const QByteArray &path, Read read)
+{
+    read(readListFileAt(path));
+}
+
+void ListReadingAtOnce::list(const QDir &folder, Listed listed)
+{
+    listed(listFileNames(folder));
+}
+
+ListReadingAway::ListReadingAway(std::chrono::milliseconds patience)
+    : m_work(std::make_unique<AwayWork>(patience))
+{}
+
+ListReadingAway::~ListReadingAway() = default;
+
+void ListReadingAway::read(const QByteArray &path, Read read)
+{
+    m_work->run<ListFileContent>([path] { return readListFileAt(path); }, read,
+                                 [read] {
+                                     ListFileContent content;
+                                     content.status = ListFileContent::Status::NotAnswering;
+                                     read(std::move(content));
+                                 });
+}
+
+void ListReadingAway::list(const QDir &folder, Listed listed)
+{
+    m_work->run<std::vector<ListFileName>>([folder] { return listFileNames(folder); }, listed,
+                                           [listed] { listed({}); });
+}
