@@ -458,8 +458,11 @@ void MainWindow::handle(const std::function<void()> &handler)
 
 void MainWindow::finishEvent()
 {
-    showGameState();
+    // The news goes to a screen reader before the window changes what has
+    // the focus (the file list hidden, the board takes it): a screen reader
+    // says what it is told in turn, so the news comes first.
     announce(m_news->atEventEnd());
+    showGameState();
     // The start-up ends with the event in which its last step ran (its list
     // read, its box answered): the news until then is the start-up's.
     if (m_startedUp)

@@ -317,8 +317,7 @@ key("Tab")
 board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
 orca.wait_for("the focused letter I", lambda u: u == "I.", after=board)
 
-# Liste tells that the file list is shown and how Tab reaches it; choosing
-# a list tells its name, its number of words and the new word.
+# Liste tells that the file list is shown and how Tab reaches it.
 orca.step()
 key("Tab", "Tab", "Tab")
 orca.wait_for("the Liste button", lambda u: u.startswith("Liste"))
@@ -329,11 +328,57 @@ orca.step()
 key("Tab", "Tab", "Tab")
 files = orca.wait_for("the file list", lambda u: u == "Wörterlisten.")
 orca.wait_for("its focused file", lambda u: u.startswith("TIERE"), after=files)
+
+# An O of the game in play, typed with the file list focused: the board's
+# O is marked, and the focus stays on the file list.
+orca.step()
+key("o")
+orca.wait_for_text("Treffer, O.")
+
+# Choosing a list whose line without a word is told in a box: the box
+# tells the list's name, its number of words and the skipped line in
+# words. Once it is closed, the new word comes first, before what the focus
+# returning to the board says, and nothing of the game just dropped: the
+# board's O is no letter guessed before any more.
 orca.step()
 key("Return")
-# The name's full stop is read by the synthesizer's dictionary, as in any
-# file name.
-orca.wait_for_text("Wörterliste TIERE Punkt TXT geladen, 1 Wort. Neues Wort, 4 Zeichen.")
+wait_for_box("Wörterliste")
+orca.wait_for_text("1 Zeile mit mehr als 80 Zeichen oder ohne Wort wurde übersprungen. "
+                   "Wörterliste TIERE Punkt TXT geladen, 1 Wort.")
+orca.settle()
+orca.step()
+close_box("Wörterliste")
+news = orca.wait_for_text("Neues Wort, 4 Zeichen.")
+board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
+if board < news:
+    fail(f"the new word was told after the board: {orca.since_mark()!r}")
+orca.settle()
+stale = [u for u in orca.since_mark() if "schon geraten" in u]
+if stale:
+    fail(f"the dropped game was told after the box: {stale!r}")
+
+# A list chosen with no box: its news, the new word included, comes before
+# what the focus moving from the hidden file list to the board says.
+orca.step()
+key("shift+Tab", "shift+Tab", "shift+Tab")  # from the board to Liste
+orca.wait_for("the Liste button", lambda u: u.startswith("Liste"))
+orca.step()
+key("space")
+orca.wait_for_text("Wörterlisten gezeigt, 2 Dateien, mit Tab nach dem Knopf Tipp.")
+orca.step()
+key("Tab", "Tab", "Tab")
+orca.wait_for("the file list", lambda u: u == "Wörterlisten.")
+orca.step()
+key("Down")
+orca.wait_for("ZARMEK.TXT focused", lambda u: u.startswith("ZARMEK"))
+orca.settle()
+orca.step()
+key("Return")
+news = orca.wait_for_text("Wörterliste ZARMEK Punkt TXT geladen, 1 Wort. Neues Wort, 3 Zeichen.")
+board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
+if board < news:
+    fail(f"the list's news was told after the board: {orca.since_mark()!r}")
+orca.settle()
 
 # The information window reads its texts when it opens, as they are shown.
 orca.step()
@@ -347,20 +392,21 @@ orca.wait_for_text("Im Internet, www Punkt ryf Punkt example Punkt org.")
 key("Escape")
 orca.settle()
 
-# Each turn was told once; no colon was read aloud in the game's news and
+# Each turn was told as often as it came; no colon was read aloud in the game's news and
 # boxes.
 orca.read()
 everything = " ".join(orca.heard)
-for news in ("Treffer, A. 2 Lücken, a.",
-             "Kein Treffer, X, 1 von 10 Fehlversuchen.",
-             "Kein Treffer, X, schon geraten, 2 von 10 Fehlversuchen.",
-             "Treffer, M. Lücke, m, a.",
-             "Das Wort war Oma.",
-             "Wörterlisten gezeigt, 2 Dateien",
-             "Wörterliste TIERE Punkt TXT geladen, 1 Wort."):
+for news, times in (("Treffer, A. 2 Lücken, a.", 1),
+                    ("Kein Treffer, X, 1 von 10 Fehlversuchen.", 1),
+                    ("Kein Treffer, X, schon geraten, 2 von 10 Fehlversuchen.", 1),
+                    ("Treffer, M. Lücke, m, a.", 1),
+                    ("Das Wort war Oma.", 1),
+                    ("Wörterlisten gezeigt, 2 Dateien", 2),
+                    ("Wörterliste TIERE Punkt TXT geladen, 1 Wort.", 1),
+                    ("Neues Wort, 4 Zeichen.", 1)):
     told = everything.count(news)
-    if told != 1:
-        fail(f"{news!r} was told {told} times")
+    if told != times:
+        fail(f"{news!r} was told {told} times, not {times}")
 told_with_colon = [u for u in orca.heard[:game_told] if "Doppelpunkt" in u]
 if told_with_colon:
     fail(f"a colon was read aloud: {told_with_colon!r}")

@@ -805,7 +805,8 @@ screen-reader)
 screen-reader-orca|orca-plays)
     # The real screen reader, Orca, on the session's accessibility bus under
     # openbox, listens to the game played by keyboard: one game of the list
-    # "Oma", beside a list TIERE.TXT holding "Haus" (heard-by-orca.py), or,
+    # "Oma", beside a list TIERE.TXT holding "Haus" and a line without a
+    # word (heard-by-orca.py), or,
     # as orca-plays SCRIPT LIST, what the Python SCRIPT plays on a
     # ZARMEK.TXT copied from LIST (the timing benchmark). Orca speaks
     # through speech-dispatcher as set up on this system, with its
@@ -828,7 +829,7 @@ screen-reader-orca|orca-plays)
         cp "$4" "$work/play/ZARMEK.TXT"
     else
         printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
-        printf 'Haus\r\n' >"$work/play/TIERE.TXT"
+        printf 'Haus\r\n123\r\n' >"$work/play/TIERE.TXT"
     fi
     start_session_bus
     start_accessibility_bus
