@@ -84,7 +84,7 @@ def timed_turn(key, verdict):
     deadline = time.monotonic() + PATIENCE
     while True:
         parts = said()[before:]
-        first = next((i for i, p in enumerate(parts) if verdict in p["text"]), None)
+        first = next((i for i, p in enumerate(parts) if verdict in p["text"].lower()), None)
         if first is not None:
             break
         if time.monotonic() > deadline:
@@ -93,7 +93,7 @@ def timed_turn(key, verdict):
     settle()
     parts = said()[before:]
     part = parts[first]
-    lead = part["text"][:part["text"].index(verdict)].strip()
+    lead = part["text"][:part["text"].lower().index(verdict)].strip()
     onset = part["at"] + (sounding(lead, part["rate"]) if lead else 0.0)
     # The news goes on in the parts handed over right after one another.
     last = part
@@ -130,7 +130,7 @@ def new_word():
 xdotool("windowactivate", "--sync", WINDOW)
 results = {"miss": [], "hit": []}
 for round_ in range(ROUNDS):
-    for kind, key, verdict in (("miss", "x", "Kein Treffer"), ("hit", "e", "Treffer")):
+    for kind, key, verdict in (("miss", "x", "kein treffer"), ("hit", "e", "treffer")):
         onset, end, news = timed_turn(key, verdict)
         results[kind].append((onset, end))
         print(f"round {round_ + 1:2} {kind}: verdict after {onset:.2f} s, news ended after "

@@ -870,7 +870,8 @@ screen-reader-orca|orca-plays)
         || fail "Orca did not tell the game as a blind player needs it"
     # Orca goes before the game ends: the toolkit holds each key for a
     # listening screen reader's answer, and keys still held when the game
-    # ends are never freed.
+    # ends are never freed. Ended here, it is not reported as killed.
+    disown "$orca_pid" 2>/dev/null || true
     kill "$orca_pid"
     for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.05; done
     kill -KILL "$orca_pid" 2>/dev/null || true
