@@ -33,7 +33,7 @@ packages=(
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev xz-utils
     g++-mingw-w64-x86-64-posix nsis zip unzip imagemagick fonts-liberation fonts-dejavu-core python3
-    wine wine64 xvfb xauth xdotool x11-utils
+    wine wine64 xvfb xauth xdotool x11-utils tesseract-ocr tesseract-ocr-deu osslsigncode openssl
 )
 packages+=("${windows_packages[@]}")
 if [ "${1:-}" = "--run-only" ]; then

@@ -3,10 +3,15 @@
 # in the folder it starts in, so that it opens into play with ZARMEK.TXT
 # and Liste offers the themed lists. They are built into the program: a
 # file of their own would be fetched only once the program has arrived.
-file(GLOB zarmek_web_lists CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/lists/*.TXT")
+include("${CMAKE_CURRENT_LIST_DIR}/lists.cmake")
+zarmek_web_lists("${PROJECT_SOURCE_DIR}/data/lists" zarmek_web_lists)
 foreach(list IN LISTS zarmek_web_lists)
     get_filename_component(name "${list}" NAME)
-    target_link_options(zarmek PRIVATE "SHELL:--embed-file \"${list}@/${name}\"")
+    # "@" parts a file from its place in the program's folder; one that
+    # belongs to a name is doubled.
+    string(REPLACE "@" "@@" source "${list}")
+    string(REPLACE "@" "@@" name "${name}")
+    target_link_options(zarmek PRIVATE "SHELL:--embed-file \"${source}@/${name}\"")
 endforeach()
 set_property(TARGET zarmek APPEND PROPERTY LINK_DEPENDS ${zarmek_web_lists})
 

@@ -85,4 +85,10 @@ inline const QString kLinesSkipped =
     QStringLiteral("%1 Zeilen mit mehr als %2 Zeichen oder ohne Wort wurden übersprungen.");
 inline const QString kListTooLarge = QStringLiteral("Datei %1 ist größer als %2 Megabyte.");
 
+// In a browser, where the game itself tells a screen reader what a box
+// offers: its one button, or its buttons and the chosen one.
+inline const QString kOneButton = QStringLiteral("Knopf %1.");
+inline const QString kButtons = QStringLiteral("Knöpfe %1, gewählt ist %2.");
+inline const QString kButtonNamesSeparator = QStringLiteral(" und ");
+
 } // namespace SpokenTexts

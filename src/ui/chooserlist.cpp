@@ -72,6 +72,7 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A name too long for the list is drawn told apart from the others
     // (shortenNames); the middle goes of an entry that is longer still.
     m_shortNames = new ShortNames(this);
@@ -99,20 +100,25 @@ void ChooserList::setEntries(const QStringList &files, const QStringList &others
     shortenNames();
 }
 
+void ChooserList::updateGeometries()
+{
+    QListWidget::updateGeometries();
+    fitScrollBar();
+}
+
 void ChooserList::fitScrollBar()
 {
     if (m_designed.isNull())
         return;
-    // Whether the entries overflow the designed height: then the list is
-    // wider by the bar it gets.
-    const int frame = 2 * frameWidth();
-    const int rows = count() > 0 ? sizeHintForRow(0) * count() : 0;
-    const bool scrolls = rows > m_designed.height() - frame;
+    // While the entries overflow the designed height the list has a scroll
+    // bar, and is wider by it.
+    QScrollBar *bar = verticalScrollBar();
+    const bool scrolls = bar->maximum() > bar->minimum();
     QRect placed = m_designed;
     if (scrolls)
-        placed.setWidth(placed.width() + verticalScrollBar()->sizeHint().width());
-    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setGeometry(placed);
+        placed.setWidth(placed.width() + bar->sizeHint().width());
+    if (geometry() != placed)
+        setGeometry(placed);
 }
 
 void ChooserList::shortenNames()

@@ -7,6 +7,7 @@
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
+#include "platform/widgets/pagereader.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
@@ -17,10 +18,12 @@
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
 #include "ui/letterboard.h"
+#include "ui/pagelists.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/spokennews.h"
 #include "words/listfilereader.h"
+#include "words/listfolder.h"
 #include "words/listreading.h"
 
 #include <QApplication>
@@ -214,6 +217,12 @@ MainWindow::MainWindow(MainWindowServices services)
                   | Qt::WindowCloseButtonHint)
 {
     installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
+    // In a browser a screen reader hears the windows through the page.
+    if (webpage::isPage()) {
+        webpage::prepareForScreenReader(GameTexts::kWindowTitle);
+        PageReader::startOnPage(
+            {SpokenTexts::kOneButton, SpokenTexts::kButtons, SpokenTexts::kButtonNamesSeparator});
+    }
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
@@ -239,7 +248,11 @@ MainWindow::MainWindow(MainWindowServices services)
     m_endProgram = std::move(services.endProgram);
     ListReading *reading = services.reading;
     if (!reading) {
-        m_ownedReading = std::make_unique<ListReadingAway>();
+        // In a browser a class's lists beside the page join the game's own.
+        if (webpage::isPage())
+            m_ownedReading = std::make_unique<PageListReading>(std::make_unique<ListReadingAway>());
+        else
+            m_ownedReading = std::make_unique<ListReadingAway>();
         reading = m_ownedReading.get();
     }
     m_reading = std::make_unique<WindowListReading>(
@@ -622,15 +635,14 @@ void MainWindow::openInfoWindow()
 
 void MainWindow::openPlayersList()
 {
-    webpage::openPlayersFile(QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
-                             [this](const QString &name, const std::optional<QByteArray> &bytes) {
+    webpage::openPlayersFile(QStringLiteral(".txt"), ListFile::maxFileBytes,
+                             [this](const QByteArray &fileName, const webpage::FileBytes &file) {
                                  if (isBlocked())
                                      return;
-                                 ListFileContent content;
-                                 if (bytes)
-                                     content = readListText(*bytes);
-                                 else
-                                     content.status = ListFileContent::Status::TooLarge;
+                                 // Told by its name on one row, as a file of
+                                 // the folder is.
+                                 const QString name = shownFileName(fileName);
+                                 ListFileContent content = listFileContentOf(file);
                                  m_news->choosingList(name);
                                  handle([this, &name, &content] {
                                      m_game->chooseListContent(name, std::move(content));

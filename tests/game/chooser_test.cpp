@@ -533,3 +533,32 @@ TEST_F(Chooser, EveryFileIsOfferedAndLoadsInAFolderOfAnyDepth)
     EXPECT_EQ(entriesOf(g.wordList()), (QStringList{"Hund", "Katze"}));
 }
 #endif
+
+// The game started in a folder whose path holds a letter beyond ASCII reads
+// its start-up list and the lists chosen there.
+TEST(ChooserFolder, AFolderOfAnyLettersHoldsTheListsTheGameReads)
+{
+    TempFolder root;
+    ASSERT_TRUE(root.dir().mkpath(QStringLiteral("Wörter/Übung")));
+    QDir folder = root.dir();
+    ASSERT_TRUE(folder.cd(QStringLiteral("Wörter/Übung")));
+    const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("ZARMEK.TXT"), "Haus\r\n");
+    write(QStringLiteral("TIERE.TXT"), "Hund\r\n");
+    FakeMessageBox boxes;
+    ScriptedRandom random;
+    Game game(GameServices{boxes, random, folder, {}});
+    game.startUp();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(game.currentWord(), QStringLiteral("Haus"));
+    game.toggleFileList();
+    const qsizetype tiere = game.fileListNames().indexOf(QStringLiteral("TIERE.TXT"));
+    ASSERT_GE(tiere, 0);
+    game.chooseList(static_cast<int>(tiere));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(game.currentWord(), QStringLiteral("Hund"));
+}

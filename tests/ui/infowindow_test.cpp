@@ -83,6 +83,22 @@ TEST_F(Info, OkayTickCloseBoxAndEscapeAllHideTheSameWindow)
     EXPECT_EQ(ends, 0);
 }
 
+// A press on "O k a y" is a click only where it is released too: released
+// beside it, the window stays open, as a button stays up.
+TEST_F(Info, APressOnOkayReleasedBesideItLeavesTheWindowOpen)
+{
+    open({"Lesebuch"});
+    InfoWindow *info = openInfo();
+    ASSERT_NE(info, nullptr);
+    QTest::mousePress(info->canvas(), Qt::LeftButton, {}, QPoint(40, 175));
+    QTest::mouseMove(info->canvas(), QPoint(40, 100));
+    QTest::mouseRelease(info->canvas(), Qt::LeftButton, {}, QPoint(40, 100));
+    EXPECT_TRUE(info->isVisible());
+    QTest::mousePress(info->canvas(), Qt::LeftButton, {}, QPoint(40, 175));
+    QTest::mouseRelease(info->canvas(), Qt::LeftButton, {}, QPoint(42, 176));
+    EXPECT_FALSE(info->isVisible());
+}
+
 TEST_F(Info, PlacesItselfOnEveryPaintWithoutAPaintLoop)
 {
     open({"Lesebuch"});

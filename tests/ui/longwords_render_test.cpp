@@ -559,6 +559,25 @@ TEST_F(MixedDirections, AnOverrideInALeftToRightWordTurnsNothingAround)
     EXPECT_EQ(height(glyphs[0]), height(glyphs[2])) << "a gap on either side";
 }
 
+// Arabic letters beside a board letter, with no Hebrew one (which takes
+// another way through the writing directions): each pair stands in the
+// word's order, so uncovering b moves no letter. AIN is wide, ALEF thin: run
+// together with the gap, they would change places when b is uncovered.
+TEST_F(MixedDirections, ArabicLettersAroundAGapStayInTheWordsOrder)
+{
+    open({QStringLiteral("\u0639b\u0627")});
+    const std::vector<Glyph> before = glyphsOfTheFirstLine(render());
+    clickLetter(u'B');
+    const std::vector<Glyph> after = glyphsOfTheFirstLine(render());
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(after.size(), 3u);
+    const auto width = [](const Glyph &g) { return g.right - g.left + 1; };
+    EXPECT_GT(width(before[0]), width(before[2])) << "AIN first, ALEF last";
+    EXPECT_NEAR(after[0].left, before[0].left, 1);
+    EXPECT_NEAR(width(after[0]), width(before[0]), 1);
+    EXPECT_NEAR(width(after[2]), width(before[2]), 1);
+}
+
 // A control of writing direction inside a word turns nothing around in the
 // solution either: after a loss, "Haus" + RIGHT-TO-LEFT OVERRIDE + "baum"
 // reads as "Hausbaum", as its masked word does, not "Hausmuab".

@@ -239,3 +239,18 @@ TEST_F(Input, TheFocusGoesToTheBoardWhenTheFileListThatHasItIsHidden)
     }
     EXPECT_EQ(w().game().currentWord(), QStringLiteral("Hund"));
 }
+
+// With the file list focused, a typed letter is a guess, one.
+TEST_F(Input, ALetterTypedInTheFileListIsOneGuess)
+{
+    open({"Lesebuch"});
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
+    ChooserList *chooser = w().ensureChooser();
+    ASSERT_TRUE(chooser->isVisible());
+    chooser->setFocus();
+    type(chooser, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(w().game().missCount(), 1);
+    type(chooser, Qt::Key_E, QStringLiteral("e"));
+    EXPECT_EQ(label(MainWindowLayout::Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
+    EXPECT_EQ(w().game().missCount(), 1);
+}

@@ -188,6 +188,9 @@ class Chromium:
             down["text"] = text
             down["unmodifiedText"] = text
         self.call("Input.dispatchKeyEvent", **down)
+        # A key is held a moment, as a finger holds it: what its press
+        # brings about is done before it comes up.
+        time.sleep(0.05)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                   windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
 

@@ -1,7 +1,8 @@
 """A static web host on the loopback address, for the page's tests and
-its benchmark: it serves one folder, and only that, and records every path
-asked for. With compress=True it sends each file gzip-compressed to a
-browser that accepts it, as a static host does."""
+its benchmark: it serves one folder with its folders, and nothing beyond
+it, and records every path asked for. With compress=True it sends each
+file gzip-compressed to a browser that accepts it, as a static host
+does."""
 
 import gzip
 import http.server
@@ -24,11 +25,15 @@ class PageServer:
         self.folder = os.path.realpath(folder)
         self.compress = compress
         self.requests = []  # (method, path, status)
+        # Paths asked for that get no answer until the server closes, as
+        # from a stalled server.
+        self.stalled = set()
+        self._closing = threading.Event()
         # Compressed before the first request, as a static host keeps them.
         self._compressed = {}
         if compress:
             for path in self.files():
-                full = os.path.join(self.folder, path.lstrip("/"))
+                full = os.path.join(self.folder, urllib.parse.unquote(path).lstrip("/"))
                 with open(full, "rb") as f:
                     self._compressed[full] = gzip.compress(f.read(), compresslevel=9, mtime=0)
         server = self
@@ -54,20 +59,30 @@ class PageServer:
         return "http://127.0.0.1:%d/" % self._httpd.server_address[1]
 
     def files(self):
-        """The folder's files, as the paths the page fetches them by."""
-        return sorted("/" + name for name in os.listdir(self.folder)
-                      if os.path.isfile(os.path.join(self.folder, name)))
+        """The folder's files, those of its folders too, as the paths the
+        page fetches them by (each part percent-encoded)."""
+        found = []
+        for below, _, names in os.walk(self.folder):
+            for name in names:
+                relative = os.path.relpath(os.path.join(below, name), self.folder)
+                found.append("/" + urllib.parse.quote(relative.replace(os.sep, "/")))
+        return sorted(found)
 
     def _file_of(self, path):
         relative = urllib.parse.unquote(urllib.parse.urlsplit(path).path).lstrip("/")
         if relative == "":
             relative = "index.html"
         full = os.path.realpath(os.path.join(self.folder, relative))
-        if os.path.dirname(full) != self.folder or not os.path.isfile(full):
+        # Nothing beyond the folder, whatever the path asks for.
+        if not full.startswith(self.folder + os.sep) or not os.path.isfile(full):
             return None
         return full
 
     def _serve(self, handler, body=True):
+        if handler.path in self.stalled:
+            self.requests.append((handler.command, handler.path, None))
+            self._closing.wait()
+            return
         full = self._file_of(handler.path)
         if full is None:
             self.requests.append((handler.command, handler.path, 404))
@@ -90,6 +105,7 @@ class PageServer:
             handler.wfile.write(data)
 
     def close(self):
+        self._closing.set()
         self._httpd.shutdown()
         self._httpd.server_close()
 

@@ -110,12 +110,16 @@ class Page(unittest.TestCase):
         # Nothing is fetched but the page's own files, from its own host.
         own = {self.server.url.rstrip("/") + path for path in self.server.files()}
         own.add(self.server.url)
+        # And the index of a class's lists beside the page, which a host
+        # without such lists does not have (tests/web/test_class.py).
+        lists_index = "/wortlisten/verzeichnis.txt"
+        own.add(self.server.url.rstrip("/") + lists_index)
         for url in self.urls:
             if url.startswith(("blob:", "data:")):
                 continue
             self.assertIn(url, own, "fetched beyond the page's files")
         for method, path, status in self.server.requests:
-            self.assertEqual(status, 200, path)
+            self.assertEqual(status, 404 if path == lists_index else 200, path)
         self.urls.clear()
         self.server.requests.clear()
 
@@ -202,7 +206,9 @@ class Page(unittest.TestCase):
         band = image.crop((int(x0), int(y0), int(x0) + CHOOSER[2], int(y0) + CHOOSER[3]))
         rows, start = [], None
         for y in range(band.height):
-            white = any(band.getpixel((x, y)) == (255, 255, 255) for x in range(band.width))
+            # White text, or the near-white a focused list draws on its
+            # selected row.
+            white = any(min(band.getpixel((x, y))) >= 200 for x in range(band.width))
             if white and start is None:
                 start = y
             elif not white and start is not None:
@@ -322,6 +328,13 @@ class Page(unittest.TestCase):
         self.browser.tap(*self.letter_at("R"))
         self.settle()
         self.assertShows("Du hast gewonnen!", "own-list-won")
+        # The box stands beside the window: the freed figure is seen whole,
+        # its head, body and legs.
+        shot = self.screenshot()
+        for (x, y), colour, part in (((160, 188), (255, 192, 128), "head"),
+                                     ((160, 220), (255, 0, 0), "body"),
+                                     ((145, 280), (0, 0, 192), "legs")):
+            self.assertEqual(shot.getpixel(tuple(int(v) for v in self.at(x, y))), colour, part)
         self.key("Enter")
         # Its one word used, the list starts over.
         self.assertShows("Es wurden alle Wörter erraten, die Liste beginnt nun von vorn!")
@@ -341,6 +354,29 @@ class Page(unittest.TestCase):
         self.assertShows("Datei 'gross.txt' ist größer als 2 MiB.", "own-list-too-large")
         self.key("Enter")
         self.assertTrue(self.is_marked("E"))
+
+    def test_a_box_stands_beside_the_window_and_the_keys_play_on_after_it(self):
+        self.open_page()
+        # What a box is about: the word line, the drawing with the solution
+        # below it, and the tallies (7005 x 5490 twips at 15 a pixel).
+        x0, y0 = (int(v) for v in self.at(0, 0))
+        parts = [(x0 + 64, y0 + 16, x0 + 457, y0 + 49), (x0 + 64, y0 + 80, x0 + 329, y0 + 273),
+                 (x0 + 64, y0 + 344, x0 + 465, y0 + 361)]
+        before = [self.screenshot().crop(part).tobytes() for part in parts]
+        self.press("Tipp")
+        self.assertShows("Das Wort enthält ein:", "hint-beside")
+        shot = self.screenshot()
+        for part, seen in zip(parts, before):
+            self.assertEqual(shot.crop(part).tobytes(), seen, "the box covers %s" % (part,))
+        # After the box and after the information window, a typed letter
+        # is a guess again, without a click into the window first.
+        self.key("Enter")
+        self.key("b")
+        self.assertTrue(self.is_marked("B"), "a key after a box")
+        self.press("Info")
+        self.key("Escape")
+        self.key("r")
+        self.assertTrue(self.is_marked("R"), "a key after the information window")
 
     def test_info_opens_and_closes(self):
         self.open_page()

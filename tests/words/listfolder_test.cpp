@@ -169,3 +169,33 @@ TEST(ListFolder, ANameOfAnyLettersIsListedAsItIsAndOpensItsOwnFile)
         EXPECT_EQ(content.words, std::vector<QString>{wordOf.at(name.shown)});
     }
 }
+
+// Two names the folder lists in the reverse of German order: put in order.
+TEST(ListFolder, TwoNamesArePutInGermanOrderToo)
+{
+    const std::vector<ListFileName> names =
+        inGermanOrder({{"Zebra.TXT", QStringLiteral("Zebra.TXT")},
+                       {"\xc3\x84pfel.TXT", QStringLiteral("Äpfel.TXT")}});
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].shown, QStringLiteral("Äpfel.TXT"));
+    EXPECT_EQ(names[1].shown, QStringLiteral("Zebra.TXT"));
+}
+
+#ifdef Q_OS_UNIX
+// A link named like a list, to a list elsewhere, is offered and reads that
+// list; a link to a folder is not.
+TEST(ListFolder, ALinkToAListIsOfferedAndReadsIt)
+{
+    TempFolder folder;
+    TempFolder elsewhere;
+    elsewhere.write(QStringLiteral("tiere.dat"), "Hund\r\n");
+    ASSERT_TRUE(QFile::link(elsewhere.path(QStringLiteral("tiere.dat")),
+                            folder.path(QStringLiteral("X.TXT"))));
+    ASSERT_TRUE(QFile::link(elsewhere.dir().absolutePath(), folder.path(QStringLiteral("Y.TXT"))));
+    const std::vector<ListFileName> names = listFileNames(folder.dir());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].shown, QStringLiteral("X.TXT"));
+    const ListFileContent content = readListFileAt(pathInFolder(folder.dir(), names[0].bytes));
+    EXPECT_EQ(content.words, std::vector<QString>{QStringLiteral("Hund")});
+}
+#endif

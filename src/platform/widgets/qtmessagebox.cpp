@@ -185,6 +185,11 @@ protected:
             return false;
         }
         case QEvent::MouseButtonPress:
+            // A click is no key held: a key whose release went astray (to a
+            // window that closed on its press) holds up no box after it.
+            if (!waiting)
+                m_held.clear();
+            return waiting;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
