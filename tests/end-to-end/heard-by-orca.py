@@ -33,7 +33,8 @@ class Said:
 
     def __init__(self, record):
         self.at = record["at"]
-        self.seconds = record["seconds"]
+        # How long it takes to be said here.
+        self.seconds = record["heard"]
         # Line breaks and runs of blanks are heard as one pause.
         self.text = " ".join(record["text"].split())
         self.language = record.get("language")

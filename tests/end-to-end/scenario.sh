@@ -129,9 +129,10 @@ start_openbox() { start_wm openbox; }
 # speech-dispatcher for this run's session, on the socket its clients look
 # for: the system's configuration (its punctuation and symbol dictionaries
 # included), with one output module of the run's own, whose synthesizer
-# logs every message's final text to $1 (logging-synthesizer.py).
+# logs every message's final text to $1 (logging-synthesizer.py), speaking
+# $2 times as fast as the sound it makes (1: in real time).
 speech_dispatcher_logging_to() {
-    local said="$1" config="$XDG_CONFIG_HOME/speech-dispatcher" synthesizer
+    local said="$1" pace="$2" config="$XDG_CONFIG_HOME/speech-dispatcher" synthesizer
     synthesizer="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/logging-synthesizer.py"
     mkdir -p "$config/modules" "$XDG_RUNTIME_DIR/speech-dispatcher"
     cp -r /etc/speech-dispatcher/clients "$config/" 2>/dev/null || true
@@ -148,7 +149,7 @@ CONF
     # The rate as sd_espeak-ng sets it: 170 words a minute at the normal
     # rate, which Orca asks for by default.
     cat >"$config/modules/logged.conf" <<CONF
-GenericExecuteSynth "printf %s \'\$DATA\' | \"$python\" \"$synthesizer\" \"$said\" \$RATE \$LANGUAGE"
+GenericExecuteSynth "printf %s \'\$DATA\' | \"$python\" \"$synthesizer\" \"$said\" \$RATE \$LANGUAGE $pace"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "de-DE" "de" "utf-8"
 AddVoice "de" "MALE1" "de"
@@ -834,7 +835,12 @@ screen-reader-orca|orca-plays)
     start_session_bus
     start_accessibility_bus
     start_openbox
-    speech_dispatcher_logging_to "$work/said.log"
+    # The game's run speaks three times as fast as the sound, as a player
+    # who has Orca speak fast, and so takes a third of the time; the
+    # benchmark speaks in real time.
+    pace=3
+    [ "$scenario" = orca-plays ] && pace=1
+    speech_dispatcher_logging_to "$work/said.log" "$pace"
     # Orca's settings of this run: its debug log written line by line; no
     # settings of the machine. Orca in German, as a German desktop starts
     # it, in a German locale of the run's own: its own words ("Leerzeichen",
