@@ -7,7 +7,7 @@ set -euo pipefail
 # The web build and its tests in Chromium (scripts/build-web.sh).
 web_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils patch
-    emscripten binaryen chromium fonts-liberation imagemagick python3
+    emscripten binaryen brotli chromium fonts-liberation imagemagick python3
     python3-pil tesseract-ocr tesseract-ocr-deu
 )
 packages=(

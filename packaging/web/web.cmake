@@ -17,4 +17,8 @@ set_property(TARGET zarmek APPEND PROPERTY LINK_DEPENDS ${zarmek_web_lists})
 
 # Small for a school's line: the smallest code the optimiser makes, and
 # only the loader code of a browser's page (no Node.js, no workers).
-target_link_options(zarmek PRIVATE -Oz "SHELL:-s ENVIRONMENT=web")
+# Nothing is run as text (no eval, no new Function, which Emscripten's
+# bindings otherwise make their calls with), so the page plays under a
+# server's policy that forbids it; the page's own loader fetches and starts
+# the program (packaging/web/loader.js).
+target_link_options(zarmek PRIVATE -Oz "SHELL:-s ENVIRONMENT=web" "SHELL:-s DYNAMIC_EXECUTION=0")

@@ -7,11 +7,17 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTouchEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +86,9 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideMiddle);
     setAccessibleName(SpokenTexts::kFileList);
     setFocusPolicy(Qt::StrongFocus);
+    // Touches come as themselves, not as a mouse the toolkit makes of them,
+    // which would drag the mark along the list instead of scrolling it.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit fileChosen(row(item)); });
 }
@@ -160,6 +169,46 @@ void ChooserList::focusInEvent(QFocusEvent *event)
             QAccessible::updateAccessibility(&focused);
         },
         Qt::QueuedConnection);
+}
+
+bool ChooserList::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto *touch = static_cast<QTouchEvent *>(event);
+        touch->accept();
+        if (touch->points().isEmpty())
+            return true;
+        const QPointF at = touch->points().first().position();
+        if (event->type() == QEvent::TouchBegin) {
+            m_touchStart = at;
+            m_scrollAtTouchStart = verticalScrollBar()->value();
+            m_swiping = false;
+            return true;
+        }
+        const qreal moved = at.y() - m_touchStart.y();
+        if (!m_swiping && std::abs(moved) >= QGuiApplication::styleHints()->startDragDistance())
+            m_swiping = true;
+        if (m_swiping) {
+            // The list scrolls by whole entries: it follows the finger by
+            // as many entries as it has moved over.
+            const int row = std::max(1, sizeHintForRow(0));
+            verticalScrollBar()->setValue(m_scrollAtTouchStart
+                                          - static_cast<int>(std::lround(moved / row)));
+        } else if (event->type() == QEvent::TouchEnd) {
+            // A tap: the entry under the finger is chosen, as by a click.
+            if (QListWidgetItem *tapped = itemAt(at.toPoint())) {
+                setCurrentItem(tapped);
+                emit fileChosen(row(tapped));
+            }
+        }
+        return true;
+    }
+    case QEvent::TouchCancel: m_swiping = false; return true;
+    default: return QListWidget::viewportEvent(event);
+    }
 }
 
 void ChooserList::keyPressEvent(QKeyEvent *event)

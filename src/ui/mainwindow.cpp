@@ -7,21 +7,19 @@
 #include "platform/widgets/announcer.h"
 #include "platform/widgets/drawncanvas.h"
 #include "platform/widgets/modality.h"
-#include "platform/widgets/pagereader.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
-#include "platform/widgets/webpage.h"
 #include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/chooserlist.h"
 #include "ui/fonts.h"
 #include "ui/infowindow.h"
 #include "ui/letterboard.h"
-#include "ui/pagelists.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/spokennews.h"
+#include "ui/surroundings.h"
 #include "words/listfilereader.h"
 #include "words/listfolder.h"
 #include "words/listreading.h"
@@ -214,15 +212,12 @@ DrawnCanvas::Element drawnElement(const DrawnElementDesign &design)
 MainWindow::MainWindow(MainWindowServices services)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+                  | Qt::WindowCloseButtonHint),
+      m_surroundings(WindowSurroundings::ofThisRun())
 {
     installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
-    // In a browser a screen reader hears the windows through the page.
-    if (webpage::isPage()) {
-        webpage::prepareForScreenReader(GameTexts::kWindowTitle);
-        PageReader::startOnPage(
-            {SpokenTexts::kOneButton, SpokenTexts::kButtons, SpokenTexts::kButtonNamesSeparator});
-    }
+    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    m_surroundings->prepare(*this, client);
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
@@ -248,11 +243,7 @@ MainWindow::MainWindow(MainWindowServices services)
     m_endProgram = std::move(services.endProgram);
     ListReading *reading = services.reading;
     if (!reading) {
-        // In a browser a class's lists beside the page join the game's own.
-        if (webpage::isPage())
-            m_ownedReading = std::make_unique<PageListReading>(std::make_unique<ListReadingAway>());
-        else
-            m_ownedReading = std::make_unique<ListReadingAway>();
+        m_ownedReading = m_surroundings->listReading();
         reading = m_ownedReading.get();
     }
     m_reading = std::make_unique<WindowListReading>(
@@ -269,7 +260,6 @@ MainWindow::MainWindow(MainWindowServices services)
 
     // The client area as designed; enlarging it shows more background and
     // moves nothing, and it cannot be made smaller than the design.
-    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     resize(client);
     setMinimumSize(client);
     setAutoFillBackground(true);
@@ -385,8 +375,8 @@ ChooserList *MainWindow::ensureChooser()
         connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
             if (isBlocked())
                 return;
-            if (row == m_game->fileListNames().size() && webpage::isPage()) {
-                openPlayersList();
+            if (row >= m_game->fileListNames().size()) {
+                openMoreListEntry(static_cast<int>(row - m_game->fileListNames().size()));
                 return;
             }
             m_news->choosingList(m_game->fileListNames().value(row));
@@ -398,12 +388,7 @@ ChooserList *MainWindow::ensureChooser()
 
 void MainWindow::fillChooser()
 {
-    // In a browser the folder holds only the lists that come with the game:
-    // a last entry opens one from the player's computer.
-    QStringList others;
-    if (webpage::isPage())
-        others << QString::fromUtf16(kPlayersListEntry);
-    m_chooser->setEntries(m_game->fileListNames(), others);
+    m_chooser->setEntries(m_game->fileListNames(), m_surroundings->moreListEntries());
 }
 
 PictureButton *MainWindow::button(Button which) const
@@ -447,8 +432,11 @@ void MainWindow::load(std::function<void()> loaded)
     connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
     // A page is the screen: when the browser window changes its size (a
     // tablet turned), the window is placed anew by the same rule.
-    if (webpage::isPage())
-        connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
+    // Placed once the page has been fitted anew for the size (pagefit.h).
+    if (m_surroundings->placesAgainWhenTheScreenChanges())
+        connect(
+            screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); },
+            Qt::QueuedConnection);
     // Without a box the start-up is over now; with one, it goes on once the
     // box is answered.
     if (m_startedUp && m_whenLoaded)
@@ -633,21 +621,14 @@ void MainWindow::openInfoWindow()
     m_info->open();
 }
 
-void MainWindow::openPlayersList()
+void MainWindow::openMoreListEntry(int which)
 {
-    webpage::openPlayersFile(QStringLiteral(".txt"), ListFile::maxFileBytes,
-                             [this](const QByteArray &fileName, const webpage::FileBytes &file) {
-                                 if (isBlocked())
-                                     return;
-                                 // Told by its name on one row, as a file of
-                                 // the folder is.
-                                 const QString name = shownFileName(fileName);
-                                 ListFileContent content = listFileContentOf(file);
-                                 m_news->choosingList(name);
-                                 handle([this, &name, &content] {
-                                     m_game->chooseListContent(name, std::move(content));
-                                 });
-                             });
+    m_surroundings->openMoreListEntry(which, [this](const QString &name, ListFileContent content) {
+        if (isBlocked())
+            return;
+        m_news->choosingList(name);
+        handle([this, &name, &content] { m_game->chooseListContent(name, std::move(content)); });
+    });
 }
 
 void MainWindow::endProgram()
@@ -658,8 +639,7 @@ void MainWindow::endProgram()
     if (m_endProgram) {
         m_endProgram();
     } else {
-        // A page cannot close itself: it says the game has ended.
-        webpage::tellProgramEnded();
+        m_surroundings->programEnded();
         QCoreApplication::quit();
     }
 }

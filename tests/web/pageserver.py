@@ -1,8 +1,11 @@
 """A static web host on the loopback address, for the page's tests and
 its benchmark: it serves one folder with its folders, and nothing beyond
 it, and records every path asked for. With compress=True it sends each
-file gzip-compressed to a browser that accepts it, as a static host
-does."""
+file gzip-compressed to a browser that accepts it, as a static host does;
+with precompressed="gzip"
+(or "br") it sends the compressed file the build wrote beside each file,
+as nginx's gzip_static does. headers are sent with every answer (a
+Content-Security-Policy, say)."""
 
 import gzip
 import http.server
@@ -17,13 +20,18 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".ico": "image/x-icon",
+    ".css": "text/css",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
 
 
 class PageServer:
-    def __init__(self, folder, compress=False):
+    def __init__(self, folder, compress=False, precompressed=None, headers=None):
         self.folder = os.path.realpath(folder)
         self.compress = compress
+        self.precompressed = precompressed
+        self.headers = dict(headers or {})
         self.requests = []  # (method, path, status)
         # Paths asked for that get no answer until the server closes, as
         # from a stalled server.
@@ -50,7 +58,11 @@ class PageServer:
             def do_HEAD(self):
                 server._serve(self, body=False)
 
-        self._httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                pass  # a browser that closed its connection early
+
+        self._httpd = Server(("127.0.0.1", 0), Handler)
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
 
@@ -96,13 +108,24 @@ class PageServer:
         handler.send_response(200)
         handler.send_header("Content-Type", kind)
         handler.send_header("Cache-Control", "no-cache")
-        if self.compress and "gzip" in handler.headers.get("Accept-Encoding", ""):
+        for name, value in self.headers.items():
+            handler.send_header(name, value)
+        accepted = handler.headers.get("Accept-Encoding", "")
+        stored = {"gzip": ".gz", "br": ".br"}.get(self.precompressed)
+        if stored and self.precompressed in accepted and os.path.isfile(full + stored):
+            with open(full + stored, "rb") as f:
+                data = f.read()
+            handler.send_header("Content-Encoding", self.precompressed)
+        elif self.compress and "gzip" in accepted:
             data = self._compressed[full]
             handler.send_header("Content-Encoding", "gzip")
         handler.send_header("Content-Length", str(len(data)))
         handler.end_headers()
         if body:
-            handler.wfile.write(data)
+            try:
+                handler.wfile.write(data)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # a browser closed before the file was through
 
     def close(self):
         self._closing.set()
