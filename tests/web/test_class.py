@@ -173,7 +173,8 @@ class ClassPage(unittest.TestCase):
         if self.hear("Wörterlisten ", exactly=False) == "Wörterlisten ausgeblendet.":
             self.key("Space")
             self.hear("Wörterlisten ", exactly=False)
-        self.assertEqual(self.heard, "Wörterlisten gezeigt, %d Dateien, mit Tab nach dem Knopf Tipp." % count)
+        self.assertEqual(self.heard,
+                         "Wörterlisten gezeigt, %d Dateien, mit Tab nach dem Knopf Tipp." % count)
         entered = self.tab_to("Wörterlisten, ", exactly=False)[len("Wörterlisten, "):]
         # From its first entry, where it is not there already.
         self.key("Home")
