@@ -200,6 +200,7 @@ TEST_F(News, AListsBoxesAreSaidInWordsTheirNamesAsTheyAre)
     folder.write(QStringLiteral("EINE.TXT"), "Haus\r\n123\r\n");
     folder.write(QStringLiteral("ZWEI.TXT"), "Haus\r\n123\r\n456\r\n");
     folder.write(QStringLiteral("GROSS.TXT"), QByteArray(2 * 1024 * 1024 + 1, 'a'));
+    folder.write(QStringLiteral("%2 RIESIG.TXT"), QByteArray(2 * 1024 * 1024 + 1, 'a'));
     // A name that reads like a message stays the name it is.
     folder.write(QStringLiteral("1 Zeile(n) leer.TXT"), "");
     start({"Oma"});
@@ -212,6 +213,9 @@ TEST_F(News, AListsBoxesAreSaidInWordsTheirNamesAsTheyAre)
         {"ZWEI.TXT", "2 Zeilen mit mehr als 80 Zeichen oder ohne Wort wurden übersprungen."},
         {"GROSS.TXT",
          "Datei 'GROSS.TXT' ist größer als 2 Megabyte. Die bisherige Wörterliste bleibt erhalten!"},
+        {"%2 RIESIG.TXT",
+         "Datei '%2 RIESIG.TXT' ist größer als 2 Megabyte. Die bisherige "
+         "Wörterliste bleibt erhalten!"},
         {"1 Zeile(n) leer.TXT",
          "Datei '1 Zeile(n) leer.TXT' enthält keine Wörter. Die bisherige "
          "Wörterliste bleibt erhalten!"},
