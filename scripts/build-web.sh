@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game as a web page and writes it to dist/web/: the page, the
-# program (.js and .wasm, with the word lists that come with the game),
-# Qt's loader and the icon. Any static web host serves the folder as it is;
-# scripts/serve-web.sh serves it here.
+# Builds the game as a web page and writes it to dist/web/: the page and its
+# loader, the program (.js and .wasm, with the word lists that come with the
+# game) named by its version, the service worker for offline play, the web
+# app manifest and the icons, each file also precompressed (.gz, .br)
+# beside it (packaging/web/assemble.py). Any static web host serves the
+# folder as it is; scripts/serve-web.sh serves it here.
 #
 # Installs what it needs from Debian (emscripten, binaryen, Chromium for the
 # tests), builds Qt for WebAssembly once (scripts/web-qt.sh, cached), then
@@ -38,8 +40,11 @@ cmake --build "$build" --parallel "$jobs" --target zarmek
 
 rm -rf "$dist"
 mkdir -p "$dist"
-cp "$root/packaging/web/index.html" "$dist/index.html"
-cp "$build/src/zarmek.js" "$build/src/zarmek.wasm" "$build/src/qtloader.js" "$dist/"
-# The window's icon, at the sizes a browser shows a page's icon in.
-convert "$root"/src/ui/pictures/zarmek{16,,@2x}.xpm "$dist/favicon.ico"
+# The window's icon, at the sizes a browser shows a page's icon in, and
+# blown up pixel for pixel to the sizes an installed web app is shown at.
+pictures="$root/src/ui/pictures"
+convert "$pictures"/zarmek{16,,@2x}.xpm "$dist/favicon.ico"
+convert "$pictures/zarmek@2x.xpm" -filter point -resize 192x192 "$dist/icon-192.png"
+convert "$pictures/zarmek@2x.xpm" -filter point -resize 512x512 "$dist/icon-512.png"
+python3 "$root/packaging/web/assemble.py" "$build/src" "$root/packaging/web" "$dist" >/dev/null
 echo "build-web: the page is in ${dist#"$root"/}/" >&2

@@ -10,6 +10,9 @@
 #   scripts/build-windows.sh --tests    the same, and the tests for Wine
 #                                       (run by scripts/test-windows.sh)
 #   ZARMEK_CACHE=DIR                    where Qt is kept (default ~/.cache/riviridovov)
+#   ZARMEK_SIGN_PKCS12=FILE             signs the game, the installer and the
+#   ZARMEK_SIGN_PASSWORD=PASSWORD       uninstaller with the certificate in FILE
+#   ZARMEK_SIGN_TIMESTAMP=URL           (PKCS#12), stamped by the server at URL
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -39,6 +42,11 @@ cmake -S . -B "$build" -G Ninja \
     -DZARMEK_WARNINGS_AS_ERRORS=ON \
     -DZARMEK_BUILD_TESTS="$tests" \
     "${extra[@]}" >/dev/null
+# Signed when a certificate is given (packaging/windows/sign.sh): the
+# downloads are made anew, so that none stays unsigned.
+if [ -n "${ZARMEK_SIGN_PKCS12:-}" ]; then
+    rm -f "$build"/dist/*-setup.exe
+fi
 cmake --build "$build" --parallel "$jobs"
 
 # The build makes the player's folder, the zip and the installer.

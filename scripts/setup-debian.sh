@@ -7,7 +7,7 @@ set -euo pipefail
 # The web build and its tests in Chromium (scripts/build-web.sh).
 web_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils patch
-    emscripten binaryen chromium fonts-liberation imagemagick python3
+    emscripten binaryen brotli chromium fonts-liberation imagemagick python3
     python3-pil tesseract-ocr tesseract-ocr-deu
 )
 packages=(
@@ -24,7 +24,7 @@ packages=(
     lintian man-db
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi
     twm fluxbox icewm metacity weston xwayland qt6-wayland
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
     # KDE's and GNOME's window managers, awesome, and the tools that ask
     # them for states and monitors
     kwin-x11 kwin-style-breeze awesome mutter wmctrl x11-xserver-utils
@@ -33,7 +33,7 @@ packages=(
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools libgtest-dev dpkg-dev xz-utils
     g++-mingw-w64-x86-64-posix nsis zip unzip imagemagick fonts-liberation fonts-dejavu-core python3
-    wine wine64 xvfb xauth xdotool x11-utils
+    wine wine64 xvfb xauth xdotool x11-utils tesseract-ocr tesseract-ocr-deu osslsigncode openssl
 )
 packages+=("${windows_packages[@]}")
 if [ "${1:-}" = "--run-only" ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build's tests: builds the page with warnings as errors
 # (scripts/build-web.sh) and plays it in headless Chromium, served on the
-# loopback address (tests/web/test_page.py).
+# loopback address: the page (tests/web/test_page.py), and the page for a
+# class, with lists beside it and a screen reader (tests/web/test_class.py).
 #
 #   scripts/test-web.sh
 #   ZARMEK_WEB_SHOTS=DIR            keeps the tests' screenshots in DIR
@@ -10,4 +11,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZARMEK_WEB_WERROR=ON "$root/scripts/build-web.sh"
 # Debian's Python, which has Debian's imaging library.
 cd "$root/tests/web"
-exec /usr/bin/python3 test_page.py "$root/dist/web"
+# Both run, whichever fails.
+failed=0
+/usr/bin/python3 test_page.py "$root/dist/web" || failed=1
+/usr/bin/python3 test_class.py "$root/dist/web" || failed=1
+exit "$failed"

@@ -8,13 +8,24 @@
 # builds anew and an unchanged one costs nothing. moc, rcc and uic come
 # from the host's Qt (qt6-base-dev-tools), which is the same version.
 #
-# One change is made to the source, in a linked copy of it, so the shared
-# source stays as Debian has it: the web platform carries its fonts inside
-# the program, and it carries the game's own face, Liberation Sans (regular,
-# bold, bold italic, from Debian's fonts-liberation: Latin, Greek and
-# Cyrillic), in place of Qt's three faces (Bitstream Vera, DejaVu Sans and
-# Sans Mono), none of which the game shows. DejaVu Sans's other scripts
-# would cost a tenth of the page's download.
+# The source is changed by the patches packaging/web/qt-wasm-*.patch, one
+# for each concern, in a linked copy of it, so the shared source stays as
+# Debian has it:
+#
+# - qt-wasm-fonts.patch: the web platform carries its fonts inside the
+#   program, and it carries the game's own face, Liberation Sans (regular,
+#   bold, bold italic, from Debian's fonts-liberation: Latin, Greek and
+#   Cyrillic), in place of Qt's three faces (Bitstream Vera, DejaVu Sans and
+#   Sans Mono), none of which the game shows. DejaVu Sans's other scripts
+#   would cost a tenth of the page's download.
+# - qt-wasm-key-after-activation.patch: a key's release reaches the window
+#   that its press activated (a closed box's parent), instead of none.
+# - qt-wasm-scaled-pointer.patch: the pointer is placed in a window by the
+#   window system's pixels, so a click lands where it is made when the
+#   page scales the game to fit it.
+# - qt-wasm-style-pictures.patch: the widget styles' pictures are left out
+#   of the web build (another tenth of the download), as no window of the
+#   game shows them.
 #
 #   scripts/web-qt.sh               prints the prefix, building it if needed
 #   ZARMEK_CACHE=DIR                the cache folder (default ~/.cache/riviridovov)
@@ -23,7 +34,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${ZARMEK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/riviridovov}"
 jobs="${ZARMEK_JOBS:-$(nproc)}"
-patch_file="$root/packaging/web/qt-wasm-fonts.patch"
+patch_files=("$root"/packaging/web/qt-wasm-*.patch)
 fonts=(/usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold,BoldItalic}.ttf)
 # shellcheck source=scripts/web-env.sh
 source "$root/scripts/web-env.sh"
@@ -60,13 +71,15 @@ options=(
     -no-feature-syntaxhighlighter -no-feature-sharedmemory
     -no-feature-systemsemaphore -no-feature-jalalicalendar
     -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-timezone
+    -no-feature-xmlstream -no-feature-picture -no-feature-tabwidget -no-feature-tabbar
+    -no-feature-spinbox -no-feature-combobox -no-feature-tableview -no-feature-standarditemmodel
 )
 
 source_dir="$("$root/scripts/qt-source.sh")"
 version="$(cat "$source_dir/.unpacked")"
 key="$( {
     printf '%s\n' "$(basename "$source_dir")" "${options[@]}"
-    cat "$patch_file"
+    cat "${patch_files[@]}"
     sha256sum "${fonts[@]}" | cut -d' ' -f1
     emcc --version | head -n 1
     clang-14 --version | head -n 1
@@ -88,11 +101,16 @@ mkdir -p "$build"
 # its own first, so the shared tree keeps its contents.
 cp -al "$source_dir" "$build/qtbase"
 (cd "$build/qtbase" && {
-    patch -p0 --dry-run --silent <"$patch_file" >/dev/null
-    sed -n 's/^+++ //p' "$patch_file" | while read -r changed; do
-        cp --remove-destination "$source_dir/$changed" "$changed"
+    for patch_file in "${patch_files[@]}"; do
+        patch -p0 --dry-run --silent <"$patch_file" >/dev/null
+        sed -n 's/^+++ \([^[:space:]]*\).*/\1/p' "$patch_file" | while read -r changed; do
+            # Unless an earlier patch has made it a file of its own already.
+            if [ "$changed" -ef "$source_dir/$changed" ]; then
+                cp --remove-destination "$source_dir/$changed" "$changed"
+            fi
+        done
+        patch -p0 --silent <"$patch_file"
     done
-    patch -p0 --silent <"$patch_file"
     cp "${fonts[@]}" src/3rdparty/wasm/
 })
 

@@ -7,11 +7,17 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTouchEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +78,7 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A name too long for the list is drawn told apart from the others
     // (shortenNames); the middle goes of an entry that is longer still.
     m_shortNames = new ShortNames(this);
@@ -79,6 +86,9 @@ ChooserList::ChooserList(QWidget *parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideMiddle);
     setAccessibleName(SpokenTexts::kFileList);
     setFocusPolicy(Qt::StrongFocus);
+    // Touches come as themselves, not as a mouse the toolkit makes of them,
+    // which would drag the mark along the list instead of scrolling it.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit fileChosen(row(item)); });
 }
@@ -99,20 +109,25 @@ void ChooserList::setEntries(const QStringList &files, const QStringList &others
     shortenNames();
 }
 
+void ChooserList::updateGeometries()
+{
+    QListWidget::updateGeometries();
+    fitScrollBar();
+}
+
 void ChooserList::fitScrollBar()
 {
     if (m_designed.isNull())
         return;
-    // Whether the entries overflow the designed height: then the list is
-    // wider by the bar it gets.
-    const int frame = 2 * frameWidth();
-    const int rows = count() > 0 ? sizeHintForRow(0) * count() : 0;
-    const bool scrolls = rows > m_designed.height() - frame;
+    // While the entries overflow the designed height the list has a scroll
+    // bar, and is wider by it.
+    QScrollBar *bar = verticalScrollBar();
+    const bool scrolls = bar->maximum() > bar->minimum();
     QRect placed = m_designed;
     if (scrolls)
-        placed.setWidth(placed.width() + verticalScrollBar()->sizeHint().width());
-    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setGeometry(placed);
+        placed.setWidth(placed.width() + bar->sizeHint().width());
+    if (geometry() != placed)
+        setGeometry(placed);
 }
 
 void ChooserList::shortenNames()
@@ -154,6 +169,46 @@ void ChooserList::focusInEvent(QFocusEvent *event)
             QAccessible::updateAccessibility(&focused);
         },
         Qt::QueuedConnection);
+}
+
+bool ChooserList::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto *touch = static_cast<QTouchEvent *>(event);
+        touch->accept();
+        if (touch->points().isEmpty())
+            return true;
+        const QPointF at = touch->points().first().position();
+        if (event->type() == QEvent::TouchBegin) {
+            m_touchStart = at;
+            m_scrollAtTouchStart = verticalScrollBar()->value();
+            m_swiping = false;
+            return true;
+        }
+        const qreal moved = at.y() - m_touchStart.y();
+        if (!m_swiping && std::abs(moved) >= QGuiApplication::styleHints()->startDragDistance())
+            m_swiping = true;
+        if (m_swiping) {
+            // The list scrolls by whole entries: it follows the finger by
+            // as many entries as it has moved over.
+            const int row = std::max(1, sizeHintForRow(0));
+            verticalScrollBar()->setValue(m_scrollAtTouchStart
+                                          - static_cast<int>(std::lround(moved / row)));
+        } else if (event->type() == QEvent::TouchEnd) {
+            // A tap: the entry under the finger is chosen, as by a click.
+            if (QListWidgetItem *tapped = itemAt(at.toPoint())) {
+                setCurrentItem(tapped);
+                emit fileChosen(row(tapped));
+            }
+        }
+        return true;
+    }
+    case QEvent::TouchCancel: m_swiping = false; return true;
+    default: return QListWidget::viewportEvent(event);
+    }
 }
 
 void ChooserList::keyPressEvent(QKeyEvent *event)

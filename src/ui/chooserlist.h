@@ -2,8 +2,9 @@
 
 #include <QListWidget>
 
-// The list chooser's file list: one entry is chosen by a click, or by
-// Return or Space on the focused entry.
+// The list chooser's file list: one entry is chosen by a click, a tap, or
+// by Return or Space on the focused entry. A finger swiped up or down
+// scrolls it and chooses nothing.
 class ChooserList : public QListWidget
 {
     Q_OBJECT
@@ -24,9 +25,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyboardSearch(const QString &) override {}
+    bool viewportEvent(QEvent *event) override;
 
 private:
     class ShortNames;
@@ -37,4 +40,9 @@ private:
     ShortNames *m_shortNames = nullptr;
     QStringList m_files;
     QRect m_designed;
+    // Where a touch began, and the first entry shown then; whether it has
+    // moved far enough to be a swipe rather than a tap.
+    QPointF m_touchStart;
+    int m_scrollAtTouchStart = 0;
+    bool m_swiping = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/letterspacing.h"
 #include "platform/widgets/accessiblefactory.h"
 #include "platform/widgets/drawncanvas.h"
+#include "platform/widgets/pagefit.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
@@ -38,6 +39,9 @@ InfoWindow::InfoWindow()
     setWindowIcon(QIcon(noIcon));
     const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     setFixedSize(client);
+    // On a web page the tick and Escape close it, as everywhere; a title
+    // bar's close box would not answer a tap.
+    pagefit::dropTitleBar(*this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toColour(kPaleAqua));

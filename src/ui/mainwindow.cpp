@@ -10,7 +10,6 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/qtmessagebox.h"
 #include "platform/widgets/units.h"
-#include "platform/widgets/webpage.h"
 #include "platform/widgets/windowaccessible.h"
 #include "platform/widgets/windowframe.h"
 #include "ui/chooserlist.h"
@@ -20,13 +19,16 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/spokennews.h"
+#include "ui/surroundings.h"
 #include "words/listfilereader.h"
+#include "words/listfolder.h"
 #include "words/listreading.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 
 using namespace MainWindowLayout;
 
@@ -215,9 +217,12 @@ DrawnCanvas::Element drawnElement(const DrawnElementDesign &design)
 MainWindow::MainWindow(MainWindowServices services)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+                  | Qt::WindowCloseButtonHint),
+      m_surroundings(WindowSurroundings::ofThisRun())
 {
     installAccessibleFactory<MainWindow, WindowAccessible, QAccessible::Client>();
+    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    m_surroundings->prepare(*this, client);
     setObjectName(QStringLiteral("zarmek"));
     setWindowTitle(GameTexts::kWindowTitle);
     QIcon icon;
@@ -230,6 +235,7 @@ MainWindow::MainWindow(MainWindowServices services)
         m_ownedMessages = std::make_unique<QtMessageBox>(
             [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont(),
             [this](QSize box) { return boxPosition(box); });
+        m_ownedMessages->setSpokenPrompt(spokenPrompt);
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages = std::make_unique<StateFirstMessageBox>(
@@ -242,7 +248,7 @@ MainWindow::MainWindow(MainWindowServices services)
     m_endProgram = std::move(services.endProgram);
     ListReading *reading = services.reading;
     if (!reading) {
-        m_ownedReading = std::make_unique<ListReadingAway>();
+        m_ownedReading = m_surroundings->listReading();
         reading = m_ownedReading.get();
     }
     m_reading = std::make_unique<WindowListReading>(
@@ -259,7 +265,6 @@ MainWindow::MainWindow(MainWindowServices services)
 
     // The client area as designed; enlarging it shows more background and
     // moves nothing, and it cannot be made smaller than the design.
-    const QSize client(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     resize(client);
     setMinimumSize(client);
     setAutoFillBackground(true);
@@ -347,6 +352,12 @@ void MainWindow::buildWindowedElements()
     connect(button(Button::Hint), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->giveHint(); }); });
 
+    // The standing on request, wherever the focus is in the window: what a
+    // sighted player sees at a glance.
+    auto *standing = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, [this] { tellStanding(); });
+
     // The file list is made when it is first shown (ensureChooser()).
     m_board->setFocus();
 }
@@ -368,8 +379,8 @@ ChooserList *MainWindow::ensureChooser()
         connect(m_chooser, &ChooserList::fileChosen, this, [this](int row) {
             if (isBlocked())
                 return;
-            if (row == m_game->fileListNames().size() && webpage::isPage()) {
-                openPlayersList();
+            if (row >= m_game->fileListNames().size()) {
+                openMoreListEntry(static_cast<int>(row - m_game->fileListNames().size()));
                 return;
             }
             m_news->choosingList(m_game->fileListNames().value(row));
@@ -381,12 +392,7 @@ ChooserList *MainWindow::ensureChooser()
 
 void MainWindow::fillChooser()
 {
-    // In a browser the folder holds only the lists that come with the game:
-    // a last entry opens one from the player's computer.
-    QStringList others;
-    if (webpage::isPage())
-        others << QString::fromUtf16(kPlayersListEntry);
-    m_chooser->setEntries(m_game->fileListNames(), others);
+    m_chooser->setEntries(m_game->fileListNames(), m_surroundings->moreListEntries());
 }
 
 PictureButton *MainWindow::button(Button which) const
@@ -430,8 +436,11 @@ void MainWindow::load(std::function<void()> loaded)
     connect(m_frame, &WindowFrame::putBackInPlace, this, [this] { placeByDesign(); });
     // A page is the screen: when the browser window changes its size (a
     // tablet turned), the window is placed anew by the same rule.
-    if (webpage::isPage())
-        connect(screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); });
+    // Placed once the page has been fitted anew for the size (pagefit.h).
+    if (m_surroundings->placesAgainWhenTheScreenChanges())
+        connect(
+            screen(), &QScreen::geometryChanged, this, [this] { placeByDesign(); },
+            Qt::QueuedConnection);
     // Without a box the start-up is over now; with one, it goes on once the
     // box is answered.
     if (m_startedUp && m_whenLoaded)
@@ -454,8 +463,11 @@ void MainWindow::handle(const std::function<void()> &handler)
 
 void MainWindow::finishEvent()
 {
-    showGameState();
+    // The news goes to a screen reader before the window changes what has
+    // the focus (the file list hidden, the board takes it): a screen reader
+    // says what it is told in turn, so the news comes first.
     announce(m_news->atEventEnd());
+    showGameState();
     // The start-up ends with the event in which its last step ran (its list
     // read, its box answered): the news until then is the start-up's.
     if (m_startedUp)
@@ -522,6 +534,15 @@ void MainWindow::guessLetter(int index)
     handle([this, index] { m_game->guessLetter(index); });
 }
 
+void MainWindow::tellStanding()
+{
+    if (isBlocked())
+        return;
+    announce(spokenStanding(*m_game, m_canvas->labelText(canvasId(Label::WonCaption)),
+                            m_canvas->labelText(canvasId(Label::LostCaption)),
+                            m_canvas->labelText(canvasId(Label::HintsCaption))));
+}
+
 QString MainWindow::spokenMaskedWord() const
 {
     return SpokenTexts::kMaskedWord.arg(m_game->wordCharacters().size())
@@ -535,12 +556,14 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
     m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
-    // Each tally is read with its caption, as "Gewonnen: 1".
+    // Each tally is read with its caption, as "Gewonnen 1".
     for (const TallyDesign &tally : kTallies) {
         const QString count = QString::number(tallyCount(game, tally.tally));
         m_canvas->setLabelText(canvasId(tally.tally), count);
-        m_canvas->setAccessibleText(canvasId(tally.tally),
-                                    m_canvas->labelText(canvasId(tally.caption)) + u' ' + count);
+        m_canvas->setAccessibleText(
+            canvasId(tally.tally),
+            SpokenTexts::kTally.arg(spokenCaption(m_canvas->labelText(canvasId(tally.caption))),
+                                    count));
     }
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {
@@ -599,22 +622,14 @@ void MainWindow::openInfoWindow()
     m_info->open();
 }
 
-void MainWindow::openPlayersList()
+void MainWindow::openMoreListEntry(int which)
 {
-    webpage::openPlayersFile(QStringLiteral("Wörterlisten (*.txt)"), ListFile::maxFileBytes,
-                             [this](const QString &name, const std::optional<QByteArray> &bytes) {
-                                 if (isBlocked())
-                                     return;
-                                 ListFileContent content;
-                                 if (bytes)
-                                     content = readListText(*bytes);
-                                 else
-                                     content.status = ListFileContent::Status::TooLarge;
-                                 m_news->choosingList(name);
-                                 handle([this, &name, &content] {
-                                     m_game->chooseListContent(name, std::move(content));
-                                 });
-                             });
+    m_surroundings->openMoreListEntry(which, [this](const QString &name, ListFileContent content) {
+        if (isBlocked())
+            return;
+        m_news->choosingList(name);
+        handle([this, &name, &content] { m_game->chooseListContent(name, std::move(content)); });
+    });
 }
 
 void MainWindow::endProgram()
@@ -625,8 +640,7 @@ void MainWindow::endProgram()
     if (m_endProgram) {
         m_endProgram();
     } else {
-        // A page cannot close itself: it says the game has ended.
-        webpage::tellProgramEnded();
+        m_surroundings->programEnded();
         QCoreApplication::quit();
     }
 }

@@ -25,6 +25,7 @@ class RandomSource;
 class SpokenNews;
 class StateFirstMessageBox;
 class WindowListReading;
+class WindowSurroundings;
 class WindowFrame;
 
 // What the window is built with. Left empty, it uses the toolkit's message
@@ -74,6 +75,8 @@ public:
 
     // What a click, Space or a typed key on a board letter does: one guess.
     void guessLetter(int index);
+    // Tells a screen reader the tallies and the misses left (F2).
+    void tellStanding();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -110,13 +113,16 @@ private:
     // entry that opens one of the player's own.
     void fillChooser();
     void openInfoWindow();
-    // In a browser: a list from the player's computer, through the file
-    // picker, read by the same steps as a file of the folder.
-    void openPlayersList();
+    // An entry of the file list after the folder's lists (in a browser, a
+    // list from the player's computer), read by the same steps as a file of
+    // the folder.
+    void openMoreListEntry(int which);
     void endProgram();
     // Puts the window's outer frame where its formula places it.
     void placeByDesign();
 
+    // A desktop or a web page; first, as the window is built with it.
+    std::unique_ptr<WindowSurroundings> m_surroundings;
     std::unique_ptr<QtMessageBox> m_ownedMessages;
     // Brings the window up to date before any box opens, so the player sees
     // what the box is about (the word after a loss, the raised tally).

@@ -382,16 +382,29 @@ TEST(ToolkitStart, ARuntimeFolderOfTheSessionIsLeftAsItIs)
 }
 #else
 // On Windows the toolkit has its own window system, whatever display Wine
-// names, and the temporary folder stays as it is.
-TEST(ToolkitStart, OnWindowsNoWindowSystemIsChosenAndTheTemporaryFolderIsKept)
+// names, drawing text with FreeType unless the player chose otherwise, and
+// the temporary folder stays as it is.
+TEST(ToolkitStart, OnWindowsTheToolkitsOwnWindowSystemDrawsWithFreeTypeAndTheTemporaryFolderIsKept)
 {
-    const ScopedVariable display("DISPLAY", ":0");
-    const ScopedVariable platform("QT_QPA_PLATFORM", std::nullopt);
-    const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
-    const ScopedVariable tmpdir("TMPDIR", std::nullopt);
-    ToolkitStart start;
-    EXPECT_EQ(variable("QT_QPA_PLATFORM"), std::nullopt);
-    EXPECT_EQ(variable("TMPDIR"), std::nullopt);
+    const struct
+    {
+        std::optional<QByteArray> platform, chosen;
+    } cases[] = {
+        {std::nullopt, "windows:fontengine=freetype"},
+        {"", "windows:fontengine=freetype"},
+        {"windows", "windows"},
+        {"offscreen", "offscreen"},
+    };
+    for (const auto &c : cases) {
+        const ScopedVariable display("DISPLAY", ":0");
+        const ScopedVariable platform("QT_QPA_PLATFORM", c.platform);
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+        const ScopedVariable tmpdir("TMPDIR", std::nullopt);
+        ToolkitStart start;
+        EXPECT_EQ(variable("QT_QPA_PLATFORM"), c.chosen)
+            << "QT_QPA_PLATFORM " << c.platform.value_or("(unset)").constData();
+        EXPECT_EQ(variable("TMPDIR"), std::nullopt);
+    }
 }
 #endif
 

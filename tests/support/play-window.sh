@@ -69,6 +69,18 @@ colour_at() {
         | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
 }
 
+# Whether window $1 (a box) stands clear of window $2 (the game's), their
+# client areas apart by at least the frames between them: what the box is
+# about stays in sight while it is open.
+stands_clear_of() {
+    local X Y WIDTH HEIGHT bx by bw bh
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    bx=$X by=$Y bw=$WIDTH bh=$HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    [ $((bx + bw)) -le "$X" ] || [ "$bx" -ge $((X + WIDTH)) ] ||
+        [ $((by + bh)) -le "$Y" ] || [ "$by" -ge $((Y + HEIGHT)) ]
+}
+
 # Board letter i (0-29): columns of 26 pixels, rows of 23, inside a 1-pixel frame.
 letter_x() { echo $((64 + 1 + ($1 / 2) * 26 + 13)); }
 letter_y() { echo $((288 + 1 + ($1 % 2) * 23 + 11)); }

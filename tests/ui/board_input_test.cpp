@@ -177,6 +177,23 @@ TEST(HeldKey, ABoxWaitsForAKeysReleaseSixTenthsOfASecondAtMost)
     sendKey(&window, QEvent::KeyRelease, Qt::Key_X, QStringLiteral("x"), false);
 }
 
+// A key whose release never came (it went to a window that closed on its
+// press) holds up no box that a click opens later.
+TEST(HeldKey, AClickAfterAKeyWhoseReleaseWentAstrayOpensItsBoxAtOnce)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtMessageBox boxes([&window] { return &window; });
+    sendKey(&window, QEvent::KeyPress, Qt::Key_Return, {}, false);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+    boxes.open(QStringLiteral("Das Riviridovov jetzt beenden?\r"), kQuitQuestionFlags,
+               QStringLiteral("Programmende"), [](MessageBoxResult) {});
+    EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
+}
+
 // The wait takes nothing from a key held where no box is coming: a held
 // arrow moves along the board as the key repeats.
 TEST_F(BoardInput, WithNoBoxAHeldArrowMovesAlongTheBoard)

@@ -200,10 +200,10 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
     QStringList texts;
     for (int i = 0; i < drawing->childCount(); ++i)
         texts << drawing->child(i)->text(QAccessible::Name);
-    EXPECT_TRUE(texts.contains(QStringLiteral(
-        "Gesuchtes Wort, 8 Zeichen: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke")))
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("Gesuchtes Wort, 8 Zeichen, Lücke, e, Lücke, e, 4 Lücken")))
         << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen: 0"))) << "the tally with its caption";
+    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen 0"))) << "the tally with its caption";
 }
 
 TEST_F(Input, TheCloseBoxEndsTheProgram)

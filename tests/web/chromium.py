@@ -180,6 +180,16 @@ class Chromium:
                   touchPoints=[{"x": x, "y": y}])
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def swipe(self, x0, y0, x1, y1, steps=8):
+        """A finger put down at x0,y0, moved to x1,y1 and lifted there."""
+        self.call("Input.dispatchTouchEvent", type="touchStart",
+                  touchPoints=[{"x": x0, "y": y0}])
+        for i in range(1, steps + 1):
+            self.call("Input.dispatchTouchEvent", type="touchMove",
+                      touchPoints=[{"x": x0 + (x1 - x0) * i / steps,
+                                    "y": y0 + (y1 - y0) * i / steps}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def key(self, key, code, text=None, key_code=0):
         """One key pressed and released, as a keyboard sends it."""
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
@@ -188,6 +198,9 @@ class Chromium:
             down["text"] = text
             down["unmodifiedText"] = text
         self.call("Input.dispatchKeyEvent", **down)
+        # A key is held a moment, as a finger holds it: what its press
+        # brings about is done before it comes up.
+        time.sleep(0.05)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                   windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
 

@@ -8,7 +8,9 @@
 #   wine_session_end        stops the prefix's Wine server and Xvfb, removes both
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No prompt to install Mono or Gecko, which nothing here needs, and no
+# menu entries and icons of the host's made for the Start menu's.
+export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 wine_session_dir=""
 wine_session_xvfb=""
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/platforms.h"
 #include "platform/widgets/sessionbus.h"
+#include "platform/widgets/shippedface.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+// Set only on a Unix desktop (chooseWindowSystem).
+[[maybe_unused]] constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
 constexpr char kRuntimeFolderVariable[] = "XDG_RUNTIME_DIR";
 constexpr char kTemporaryFolderVariable[] = "TMPDIR";
 // A folder in which no folder can ever be made, by any user.
@@ -50,6 +52,7 @@ ToolkitStart::~ToolkitStart()
 void ToolkitStart::toolkitStarted()
 {
     putBackTemporaryFolder();
+    ShippedFace::addCarriedFaces();
 }
 
 bool ToolkitStart::hasScreen()
@@ -73,8 +76,9 @@ void ToolkitStart::chooseWindowSystem()
         qputenv(kPlatformVariable, "xcb");
 #endif
     // Elsewhere the toolkit has one window system, its own. Wine names its
-    // X display to Windows programs too: on Windows it is no choice; nor in
-    // a browser.
+    // X display to Windows programs too: on Windows it is no choice, but
+    // its text engine is; nor in a browser.
+    ShippedFace::chooseTextEngine();
 }
 
 void ToolkitStart::keepRuntimeFolderUnmade()

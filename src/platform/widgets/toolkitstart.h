@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/runningmark.h"
+
 #include <QByteArray>
 
 #include <optional>
@@ -21,16 +23,16 @@ public:
     // which the desktop entry names as StartupWMClass.
     static constexpr char kApplicationName[] = "Riviridovov";
 
-    // Before the toolkit starts: gives the application its identity,
-    // chooses the window system, leaves the session bus to a running one,
-    // and keeps the toolkit from making a runtime folder.
+    // Before the toolkit starts: gives the application its identity, marks
+    // the game running, chooses the window system, leaves the session bus
+    // to a running one, and keeps the toolkit from making a runtime folder.
     ToolkitStart();
     ~ToolkitStart();
     ToolkitStart(const ToolkitStart &) = delete;
     ToolkitStart &operator=(const ToolkitStart &) = delete;
 
     // Once the toolkit has started: puts back what was changed only for
-    // the toolkit's start.
+    // the toolkit's start, and gives it the face the game carries.
     void toolkitStarted();
 
     // Whether the window system the toolkit started on has a screen to show
@@ -47,7 +49,8 @@ public:
     // chosen one (QT_QPA_PLATFORM), X11, also on a Wayland desktop (its
     // X server, XWayland), for there the windows go where they are placed,
     // keep their size and get message boxes centred on them. A player who
-    // asks for native Wayland gets it.
+    // asks for native Wayland gets it. On Windows the one window system,
+    // with the text engine that draws the face the game carries.
     static void chooseWindowSystem();
 
     // The toolkit looks for a file in the runtime folder as it starts.
@@ -60,6 +63,7 @@ public:
     void putBackTemporaryFolder();
 
 private:
+    RunningMark m_running; // for the whole run
     bool m_tmpdirReplaced = false;
     std::optional<QByteArray> m_tmpdir; // as it was, if it was set
 };

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <qt_windows.h>
 
@@ -29,6 +30,23 @@ QMargins windowsFrameOf(QWidget &window)
                     l(outer.bottom - origin.y - client.bottom));
 }
 
+// The owner of the windows kept out of the taskbar. Windows gives a
+// taskbar button (and a place in Alt+Tab) to every shown window that has
+// no owner; an owned window has none, and stays above its owner. Owned by
+// a window that is never shown, a window has no button and stays an
+// ordinary one towards the others: the main window comes in front of it
+// when clicked. It lives as long as the program, for Windows destroys
+// the windows an owner owns along with it.
+QWindow *ownerOffTaskbar()
+{
+    static QWindow *const owner = [] {
+        auto *window = new QWindow;
+        window->create();
+        return window;
+    }();
+    return owner;
+}
+
 } // namespace
 
 void WindowFrame::watchNativeEvents()
@@ -44,7 +62,14 @@ std::optional<QMargins> WindowFrame::frameBeforeFirstShow()
 }
 
 void WindowFrame::keepOffTaskbarNatively()
-{}
+{
+    // The toolkit sets the owner on the native window as it shows it.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
+    m_window.winId();
+    if (QWindow *native = m_window.windowHandle())
+        native->setTransientParent(ownerOffTaskbar());
+}
 
 void WindowFrame::dropResizingStates()
 {}
