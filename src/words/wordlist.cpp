@@ -8,7 +8,9 @@ namespace {
 
 // A character as the list's order sees it: ASCII letters folded by hand,
 // anything else by Unicode's simple case folding, which keeps a character
-// of the basic plane there.
+// of the basic plane there. Most letters compared are ASCII, and the
+// toolkit's table for each of them made choosing a list a tenth slower
+// (docs/performance.md).
 char16_t folded(char16_t c)
 {
     if (c < 0x80)
