@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# startup.sh [RUNS [FOLDER]]: start-up of the game against two Qt Widgets
-# baselines of the same window size, on one private Xvfb display, in
-# alternating runs:
+# startup.sh [--also NAME=PROGRAM]... [RUNS [FOLDER]]: start-up of the game
+# against two Qt Widgets baselines of the same window size, on one private
+# Xvfb display, in alternating runs:
 #   - exec to the first mapped window, against a bare window;
 #   - exec to the first complete paint (the board's letters on screen with
 #     the window's final pixels), against a window that shows one label;
@@ -12,6 +12,12 @@
 # the list files of FOLDER (such as data/lists, the lists that come with
 # the game), so that what the file list costs shows too.
 #
+# Each --also adds another build of the game (one made from a tree with a
+# change, say), timed in the same alternating runs and printed beside the
+# game, with the medians of its ratios to the game's run of the same round:
+# two builds compared so are measured under the same load, which no two
+# runs of this script are.
+#
 # Every program runs in the same emptied environment: the private display,
 # a private home folder, the C.UTF-8 locale and one private session bus
 # that offers no services. On it Qt's accessibility bridge asks once for an
@@ -19,6 +25,20 @@
 # all, each start would try to launch one instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+also=()
+while [ "${1:-}" = --also ]; do
+    case "${2:-}" in
+    ?*=?*) ;;
+    *) echo "--also takes NAME=PROGRAM" >&2; exit 2 ;;
+    esac
+    name="${2%%=*}"
+    program="$(realpath "${2#*=}")"
+    [[ "$name" =~ ^[A-Za-z0-9_-]+$ && ! "$name" =~ ^(bare|label|game)$ ]] \
+        || { echo "--also: a NAME of letters, digits, - and _, other than bare, label and game" >&2; exit 2; }
+    [ -x "$program" ] || { echo "--also: $program is no program" >&2; exit 2; }
+    also+=("$name=$program")
+    shift 2
+done
 runs="${1:-31}"
 lists="${2:-}"
 if [ -n "$lists" ]; then
@@ -80,13 +100,17 @@ run() {
 # The probes: a band through the first row of the letter board, and one
 # through the label's line of text; the bare window gets a band too, so the
 # watcher costs every program the same.
+declare -A games=([game]="$build/src/zarmek")
+for entry in "${also[@]}"; do games[${entry%%=*}]="${entry#*=}"; done
 measure() {
     case "$1" in
-    game) run --probe 64,298,393,4 "$build/src/zarmek" ;;
     label) run --probe 0,181,467,4 "$build/bench/label-window" ;;
     bare) run --probe 0,181,467,4 "$build/bench/bare-window" ;;
+    *) run --probe 64,298,393,4 "${games[$1]}" ;;
     esac
 }
+programs=(bare label game)
+for entry in "${also[@]}"; do programs+=("${entry%%=*}"); done
 
 # A full word list, as a player would have it, or the lists of FOLDER.
 mkdir "$work/play"
@@ -98,14 +122,19 @@ fi
 cd "$work/play"
 
 # Warm the caches once.
-for program in bare label game; do measure "$program" >/dev/null; done
+for program in "${programs[@]}"; do measure "$program" >/dev/null; done
 
-# Alternating rounds; each round takes the next of the six orders, so every
-# program runs as often before as after each of the others.
-orders=("bare label game" "game label bare" "label game bare"
-    "bare game label" "game bare label" "label bare game")
-for round in $(seq "$runs"); do
-    for program in ${orders[$((round % 6))]}; do measure "$program" >>"$work/$program"; done
+# Alternating rounds: round r runs the programs turned round by r places,
+# backwards in every other round, so each program runs about as often just
+# before as just after each of the others (for three, all six orders).
+count=${#programs[@]}
+for round in $(seq 0 $((runs - 1))); do
+    for i in $(seq 0 $((count - 1))); do
+        at=$(((round / 2 + i) % count))
+        [ $((round % 2)) -eq 1 ] && at=$(((round / 2 + count - 1 - i) % count))
+        program="${programs[$at]}"
+        measure "$program" >>"$work/$program"
+    done
 done
 
 # Medians and quartiles of column $2 of file $1.
@@ -139,3 +168,29 @@ awk -v runs="$runs" \
 if [ "$incomplete" -gt 0 ]; then
     echo "note: in $incomplete game runs the window changed outside the probe after the board was painted" >&2
 fi
+for entry in "${also[@]}"; do
+    name="${entry%%=*}"
+    read -r map map_lo map_hi < <(stats "$work/$name" 1)
+    read -r paint paint_lo paint_hi < <(stats "$work/$name" 2)
+    read -r kb kb_lo kb_hi < <(stats "$work/$name" 3)
+    awk -v name="$name" -v bm="$bare_map" -v lp="$label_paint" -v bk="$bare_kb" \
+        -v m="$map" -v ml="$map_lo" -v mh="$map_hi" -v p="$paint" -v pl="$paint_lo" -v ph="$paint_hi" \
+        -v k="$kb" -v kl="$kb_lo" -v kh="$kb_hi" 'BEGIN {
+        printf "%s: map %.1f [%.1f-%.1f] ms, complete paint %.1f [%.1f-%.1f] ms, peak memory %.1f [%.1f-%.1f] MB\n", name, m, ml, mh, p, pl, ph, k / 1024, kl / 1024, kh / 1024
+        printf "%s: ratios: map %.2f x bare, complete paint %.2f x label, peak memory %.2f x bare\n", name, m / bm, p / lp, k / bk
+    }'
+    # Against the game round by round: the ratio of the two runs of each
+    # round, which ran side by side under the same load.
+    paste -d' ' "$work/game" "$work/$name" | awk '{ print $5 / $1, $6 / $2, $7 / $3 }' >"$work/$name.ratios"
+    read -r rm rm_lo rm_hi < <(stats "$work/$name.ratios" 1)
+    read -r rp rp_lo rp_hi < <(stats "$work/$name.ratios" 2)
+    read -r rk rk_lo rk_hi < <(stats "$work/$name.ratios" 3)
+    awk -v name="$name" -v m="$rm" -v ml="$rm_lo" -v mh="$rm_hi" -v p="$rp" -v pl="$rp_lo" -v ph="$rp_hi" \
+        -v k="$rk" -v kl="$rk_lo" -v kh="$rk_hi" 'BEGIN {
+        printf "%s: against the game, round by round: map %.3f [%.3f-%.3f] x, complete paint %.3f [%.3f-%.3f] x, peak memory %.3f x\n", name, m, ml, mh, p, pl, ph, k
+    }'
+    incomplete="$(awk '$4 != 1' "$work/$name" | wc -l)"
+    if [ "$incomplete" -gt 0 ]; then
+        echo "note: in $incomplete $name runs the window changed outside the probe after the board was painted" >&2
+    fi
+done

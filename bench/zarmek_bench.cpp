@@ -3,6 +3,8 @@
 #include "game/game.h"
 #include "platform/core/messageboxservice.h"
 #include "platform/core/randomsource.h"
+#include "platform/widgets/picturebutton.h"
+#include "ui/chooserlist.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "words/listfilereader.h"
@@ -11,6 +13,7 @@
 #include "support/fakemessagebox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -179,6 +182,131 @@ void BM_LoadBaseline(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadBaseline)->Unit(benchmark::kMillisecond);
+
+// The list that comes with the game, read as the start-up reads it.
+const std::vector<QString> &shippedWords()
+{
+    static const std::vector<QString> words =
+        readListFile(QStringLiteral(ZARMEK_LISTS_FOLDER "/ZARMEK.TXT")).words;
+    return words;
+}
+
+// The word list's order with every code unit folded by the toolkit's case
+// folding, ASCII too: the same order, without the list's own folding of
+// ASCII letters.
+bool beforeFoldingEveryUnit(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar x = a[i];
+        const QChar y = b[i];
+        if (x == y)
+            continue;
+        const char16_t fx = x.toCaseFolded().unicode();
+        const char16_t fy = y.toCaseFolded().unicode();
+        if (fx != fy)
+            return fx < fy;
+    }
+    return a.size() < b.size();
+}
+
+// Putting a list in the word list's order, the bulk of reading it in: the
+// list that comes with the game and a full list, each by the word list's
+// order and by the same order folding every code unit.
+void sortWords(benchmark::State &state, const std::vector<QString> &words,
+               bool (*before)(const QString &, const QString &))
+{
+    for (auto _ : state) {
+        std::vector<QString> sorted = words;
+        std::stable_sort(sorted.begin(), sorted.end(), before);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+void BM_SortShippedList(benchmark::State &state)
+{
+    sortWords(state, shippedWords(), WordList::alphabeticallyBefore);
+}
+void BM_SortShippedListFoldingEveryUnit(benchmark::State &state)
+{
+    sortWords(state, shippedWords(), beforeFoldingEveryUnit);
+}
+void BM_SortFullList(benchmark::State &state)
+{
+    static const std::vector<QString> words = readListFile(fullListPath()).words;
+    sortWords(state, words, WordList::alphabeticallyBefore);
+}
+void BM_SortFullListFoldingEveryUnit(benchmark::State &state)
+{
+    static const std::vector<QString> words = readListFile(fullListPath()).words;
+    sortWords(state, words, beforeFoldingEveryUnit);
+}
+BENCHMARK(BM_SortShippedList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortShippedListFoldingEveryUnit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortFullList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortFullListFoldingEveryUnit)->Unit(benchmark::kMillisecond);
+
+// What a player waits for when choosing a list: the click on its entry in
+// the shown window until the window, repainted, shows a word of it (the
+// list read away from the window's thread). Argument 0: the list that comes
+// with the game; 1: a full list.
+void BM_ChooseList(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    QFile::copy(state.range(0) == 0 ? QStringLiteral(ZARMEK_LISTS_FOLDER "/ZARMEK.TXT")
+                                    : fullListPath(),
+                folder.filePath(QStringLiteral("GEWAEHLT.TXT")));
+    QFile startUpList(folder.filePath(QStringLiteral("ZARMEK.TXT")));
+    startUpList.open(QIODevice::WriteOnly);
+    startUpList.write("Haus\r\n");
+    startUpList.close();
+    FakeMessageBox boxes;
+    boxes.recording = false;
+    MainWindow window(MainWindowServices{&boxes, nullptr, QDir(folder.path()), [] {}});
+    window.load([&window] { window.show(); });
+    while (!window.isVisible() || window.game().fileListNames().size() < 2)
+        QCoreApplication::processEvents();
+    ChooserList *chooser = window.ensureChooser();
+    const int row = static_cast<int>(window.game().fileListNames().indexOf("GEWAEHLT.TXT"));
+    for (auto _ : state) {
+        emit chooser->fileChosen(row);
+        while (window.game().isReading())
+            QCoreApplication::processEvents();
+        window.repaint();
+        if (window.game().wordList().count() < 1000)
+            state.SkipWithError("the chosen list was not read");
+    }
+}
+BENCHMARK(BM_ChooseList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The file list shown for the first time in a window started in a folder
+// of the lists that come with the game: the list made and its names put in
+// German order, which the start-up leaves to this click.
+void BM_ShowFileListFirstTime(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    for (const QString &name : QDir(QStringLiteral(ZARMEK_LISTS_FOLDER)).entryList({"*.TXT"}))
+        QFile::copy(QStringLiteral(ZARMEK_LISTS_FOLDER "/") + name, folder.filePath(name));
+    FakeMessageBox boxes;
+    boxes.recording = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<MainWindow>(
+            MainWindowServices{&boxes, nullptr, QDir(folder.path()), [] {}});
+        window->load([&window] { window->show(); });
+        while (!window->isVisible() || window->game().fileListNames().isEmpty())
+            QCoreApplication::processEvents();
+        window->repaint();
+        state.ResumeTiming();
+        window->button(MainWindowLayout::Button::Lists)->click();
+        window->repaint();
+        if (!window->ensureChooser()->isVisible())
+            state.SkipWithError("the file list was not shown");
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowFileListFirstTime)->Unit(benchmark::kMillisecond);
 
 // A draw from a full list of which all entries but one are used.
 void BM_DrawWordWorstCase(benchmark::State &state)

@@ -24,7 +24,7 @@ packages=(
     lintian man-db
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi
     twm fluxbox icewm metacity weston xwayland qt6-wayland
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
     # KDE's and GNOME's window managers, awesome, and the tools that ask
     # them for states and monitors
     kwin-x11 kwin-style-breeze awesome mutter wmctrl x11-xserver-utils

@@ -122,7 +122,8 @@ public:
     // The file list's names in German order, as the player sees them (see
     // shownFileName()). Read when the game is made, they are put in order
     // when first asked for: the order matters only once the list is shown,
-    // and working it out loads a collation that the start-up does without.
+    // and working it out loads a collation (2 MB) that the start-up does
+    // without.
     const QStringList &fileListNames() const;
     bool isFileListShown() const { return m_fileListShown; }
     // The running game has been won: from the winning guess until the next

@@ -16,9 +16,10 @@ inline const QString kLost = QStringLiteral("Du hast verloren!\r");
 inline const QString kWon = QStringLiteral("Du hast gewonnen!\r");
 
 inline const QString kHintTitle = QStringLiteral("T i p p");
+inline const QString kHint = QStringLiteral("Das Wort enthält ein:  %1\r");
 inline QString hint(const QString &character)
 {
-    return QStringLiteral("Das Wort enthält ein:  %1\r").arg(character);
+    return kHint.arg(character);
 }
 inline const QString kNewWord = QStringLiteral("Neues Wort wurde ausgewählt!\r");
 inline const QString kQuitTitle = QStringLiteral("Programmende");
@@ -50,10 +51,10 @@ inline QString listReadError(const QString &quotedName)
 {
     return QStringLiteral("Datei %1 konnte nicht gelesen werden.\r").arg(quotedName);
 }
+inline const QString kListTooLarge = QStringLiteral("Datei %1 ist größer als %2 MiB.\r");
 inline QString listTooLarge(const QString &quotedName, qint64 mebibytes)
 {
-    return QStringLiteral("Datei %1 ist größer als %2 MiB.\r")
-        .arg(quotedName, QString::number(mebibytes));
+    return kListTooLarge.arg(quotedName, QString::number(mebibytes));
 }
 inline QString listNotAnswering(const QString &quotedName)
 {
@@ -74,12 +75,11 @@ inline QString listHoldsMoreWords(const QString &quotedName, int maxWords)
                           "ersten %2!\r")
         .arg(quotedName, QString::number(maxWords));
 }
+inline const QString kLinesSkipped =
+    QStringLiteral("%1 Zeile(n) mit mehr als %2 Zeichen oder ohne Wort wurden übersprungen.\r");
 inline QString linesSkipped(int lines, int maxCharacters)
 {
-    return QStringLiteral("%1 Zeile(n) mit mehr als %2 Zeichen oder ohne Wort wurden "
-                          "übersprungen.\r")
-        .arg(lines)
-        .arg(maxCharacters);
+    return kLinesSkipped.arg(lines).arg(maxCharacters);
 }
 
 } // namespace GameTexts

@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 
 using namespace MainWindowLayout;
 
@@ -65,21 +66,25 @@ private:
 
 // Has the lists read away from the window (ListReadingAway), and ends each
 // reading as every other event of the window ends (MainWindow::finishEvent);
-// while a list is read, the pointer shows the window is busy. A listing of
-// the folder brings the file list up to date.
+// while a list is read for the shown window, the pointer shows the window is
+// busy. A listing of the folder brings the file list up to date.
 class WindowListReading final : public ListReading
 {
 public:
-    WindowListReading(ListReading &reading, std::function<void()> read,
+    WindowListReading(ListReading &reading, const QWidget &window, std::function<void()> read,
                       std::function<void()> listed)
-        : m_reading(reading), m_read(std::move(read)), m_listed(std::move(listed))
+        : m_reading(reading), m_window(window), m_read(std::move(read)), m_listed(std::move(listed))
     {}
     void read(const QByteArray &path, Read then) override
     {
-        if (m_reads++ == 0)
+        // Before the window is shown (the start-up's list) there is no
+        // pointer over it to show anything, and the busy pointer, read from
+        // the cursor theme, would hold up the window's first showing.
+        const bool busy = m_window.isVisible();
+        if (busy && m_busyReads++ == 0)
             QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_reading.read(path, [this, then = std::move(then)](ListFileContent content) {
-            if (--m_reads == 0)
+        m_reading.read(path, [this, busy, then = std::move(then)](ListFileContent content) {
+            if (busy && --m_busyReads == 0)
                 QApplication::restoreOverrideCursor();
             then(std::move(content));
             m_read();
@@ -95,9 +100,10 @@ public:
 
 private:
     ListReading &m_reading;
+    const QWidget &m_window;
     std::function<void()> m_read;
     std::function<void()> m_listed;
-    int m_reads = 0;
+    int m_busyReads = 0;
 };
 
 namespace {
@@ -229,6 +235,7 @@ MainWindow::MainWindow(MainWindowServices services)
         m_ownedMessages = std::make_unique<QtMessageBox>(
             [this]() -> QWidget * { return isVisible() ? this : nullptr; }, messageBoxFont(),
             [this](QSize box) { return boxPosition(box); });
+        m_ownedMessages->setSpokenPrompt(spokenPrompt);
         messages = m_ownedMessages.get();
     }
     m_stateFirstMessages = std::make_unique<StateFirstMessageBox>(
@@ -245,7 +252,7 @@ MainWindow::MainWindow(MainWindowServices services)
         reading = m_ownedReading.get();
     }
     m_reading = std::make_unique<WindowListReading>(
-        *reading, [this] { finishEvent(); },
+        *reading, *this, [this] { finishEvent(); },
         [this] {
             if (m_chooser)
                 fillChooser();
@@ -303,7 +310,6 @@ void MainWindow::buildDrawnElements()
     const QRect solution = toPixels(kSolutionBox);
     m_boxRoom = QRect(QPoint(figures.right() + 1, wordRoom.bottom() + 1),
                       QPoint(width() - 1, solution.top() - 1));
-    connect(m_canvas, &DrawnCanvas::aboutToPaint, this, [this] { fitWordLabels(); });
 }
 
 void MainWindow::buildWindowedElements()
@@ -345,6 +351,12 @@ void MainWindow::buildWindowedElements()
             [this] { handle([this] { m_game->newWord(); }); });
     connect(button(Button::Hint), &QAbstractButton::clicked, this,
             [this] { handle([this] { m_game->giveHint(); }); });
+
+    // The standing on request, wherever the focus is in the window: what a
+    // sighted player sees at a glance.
+    auto *standing = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, [this] { tellStanding(); });
 
     // The file list is made when it is first shown (ensureChooser()).
     m_board->setFocus();
@@ -451,8 +463,11 @@ void MainWindow::handle(const std::function<void()> &handler)
 
 void MainWindow::finishEvent()
 {
-    showGameState();
+    // The news goes to a screen reader before the window changes what has
+    // the focus (the file list hidden, the board takes it): a screen reader
+    // says what it is told in turn, so the news comes first.
     announce(m_news->atEventEnd());
+    showGameState();
     // The start-up ends with the event in which its last step ran (its list
     // read, its box answered): the news until then is the start-up's.
     if (m_startedUp)
@@ -519,6 +534,15 @@ void MainWindow::guessLetter(int index)
     handle([this, index] { m_game->guessLetter(index); });
 }
 
+void MainWindow::tellStanding()
+{
+    if (isBlocked())
+        return;
+    announce(spokenStanding(*m_game, m_canvas->labelText(canvasId(Label::WonCaption)),
+                            m_canvas->labelText(canvasId(Label::LostCaption)),
+                            m_canvas->labelText(canvasId(Label::HintsCaption))));
+}
+
 QString MainWindow::spokenMaskedWord() const
 {
     return SpokenTexts::kMaskedWord.arg(m_game->wordCharacters().size())
@@ -528,19 +552,18 @@ QString MainWindow::spokenMaskedWord() const
 void MainWindow::showGameState()
 {
     const Game &game = *m_game;
-    // A new word of the old one's length masks alike; it may still need
-    // another size.
-    if (game.currentWord() != m_maskedWordFittedFor)
-        m_canvas->update(m_canvas->bounds(canvasId(Label::MaskedWord)));
+    fitWordLabels();
     m_canvas->setLabelText(canvasId(Label::MaskedWord), game.maskedWord());
     m_canvas->setAccessibleText(canvasId(Label::MaskedWord), spokenMaskedWord());
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
-    // Each tally is read with its caption, as "Gewonnen: 1".
+    // Each tally is read with its caption, as "Gewonnen 1".
     for (const TallyDesign &tally : kTallies) {
         const QString count = QString::number(tallyCount(game, tally.tally));
         m_canvas->setLabelText(canvasId(tally.tally), count);
-        m_canvas->setAccessibleText(canvasId(tally.tally),
-                                    m_canvas->labelText(canvasId(tally.caption)) + u' ' + count);
+        m_canvas->setAccessibleText(
+            canvasId(tally.tally),
+            SpokenTexts::kTally.arg(spokenCaption(m_canvas->labelText(canvasId(tally.caption))),
+                                    count));
     }
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {

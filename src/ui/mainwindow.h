@@ -75,6 +75,8 @@ public:
 
     // What a click, Space or a typed key on a board letter does: one guess.
     void guessLetter(int index);
+    // Tells a screen reader the tallies and the misses left (F2).
+    void tellStanding();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -103,8 +105,8 @@ private:
     void prepareForBox();
     void announce(const QString &news);
     void announceStartUpNews();
-    // Sizes the word's two labels for the word they show; runs as the
-    // canvas starts to paint, so no text is measured before it is drawn.
+    // Sizes the word's two labels for the words they show, once for each
+    // new word and each new solution.
     void fitWordLabels();
     void fitWordLabel(MainWindowLayout::Label label, const QStringList &samples);
     // The file list's entries: the folder's lists, and in a browser the

@@ -65,7 +65,7 @@ enum class Label {
 
 constexpr std::size_t kLabelCount = static_cast<std::size_t>(Label::Count);
 
-// A tally is read with its caption, as "Gewonnen: 1".
+// A tally is read with its caption, as "Gewonnen 1".
 struct TallyDesign
 {
     Label tally;

@@ -5,12 +5,32 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 
-// The characters of the word as a screen reader names them: a hidden one
-// as a gap, a blank by name, any other as the player sees it.
+// One character of a word or a hint as a screen reader is told it: a
+// capital with "groß", a blank and the marks speech would misread by name,
+// any other as the player sees it.
+QString spokenCharacter(QStringView character);
+
+// The characters of the word as a screen reader is told them, each as
+// spokenCharacter() names it, a run of hidden ones as one count of gaps.
 QStringList spokenCharacters(const Game &game);
+
+// A message box's prompt in words for a screen reader: the marks and short
+// forms of its shown text said as words (the hint's character by name, the
+// singular or plural of the skipped lines, "Megabyte"), its lines as
+// sentences. A prompt of no known form is said as shown.
+QString spokenPrompt(const QString &prompt);
+
+// The tallies with their captions (as shown, "Gewonnen:" ...) and the
+// misses the running game still allows, in one sentence.
+QString spokenStanding(const Game &game, const QString &wonCaption, const QString &lostCaption,
+                       const QString &hintsCaption);
+
+// A caption as said beside its value: without the colon it shows.
+QString spokenCaption(const QString &caption);
 
 // What a screen reader is told of the game as it goes on: what the event at
 // hand did (a guess, the choice of a list) and what changed since it was

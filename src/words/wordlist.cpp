@@ -8,7 +8,9 @@ namespace {
 
 // A character as the list's order sees it: ASCII letters folded by hand,
 // anything else by Unicode's simple case folding, which keeps a character
-// of the basic plane there.
+// of the basic plane there. Most letters compared are ASCII, and the
+// toolkit's table for each of them made choosing a list a tenth slower
+// (docs/performance.md).
 char16_t folded(char16_t c)
 {
     if (c < 0x80)
@@ -36,17 +38,17 @@ bool WordList::alphabeticallyBefore(const QString &a, const QString &b)
 
 void WordList::clear()
 {
-    m_texts.clear();
-    m_marks.clear();
+    m_entries.clear();
 }
 
 void WordList::add(const QString &word)
 {
     if (count() >= maxEntries)
         return;
-    const auto place = std::upper_bound(m_texts.begin(), m_texts.end(), word, alphabeticallyBefore);
-    m_marks.insert(m_marks.begin() + (place - m_texts.begin()), 0);
-    m_texts.insert(place, word);
+    const auto place = std::upper_bound(
+        m_entries.begin(), m_entries.end(), word,
+        [](const QString &w, const Entry &entry) { return alphabeticallyBefore(w, entry.text); });
+    m_entries.insert(place, Entry{word, false});
 }
 
 void WordList::assign(std::vector<QString> words)
@@ -54,18 +56,22 @@ void WordList::assign(std::vector<QString> words)
     if (words.size() > static_cast<std::size_t>(maxEntries))
         words.resize(maxEntries);
     std::stable_sort(words.begin(), words.end(), alphabeticallyBefore);
-    m_texts = std::move(words);
-    m_marks.assign(m_texts.size(), 0);
+    m_entries.clear();
+    m_entries.reserve(words.size());
+    for (QString &word : words)
+        m_entries.push_back(Entry{std::move(word), false});
 }
 
 int WordList::markedCount() const
 {
-    return static_cast<int>(std::count(m_marks.begin(), m_marks.end(), std::uint8_t{1}));
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.marked; }));
 }
 
 void WordList::clearMarks()
 {
-    std::fill(m_marks.begin(), m_marks.end(), std::uint8_t{0});
+    for (Entry &entry : m_entries)
+        entry.marked = false;
 }
 
 int WordList::drawUnmarked(RandomSource &random) const
@@ -73,6 +79,6 @@ int WordList::drawUnmarked(RandomSource &random) const
     int k = 0;
     do {
         k = randomIndex(random.next(), count());
-    } while (m_marks[static_cast<std::size_t>(k)] != 0);
+    } while (m_entries[static_cast<std::size_t>(k)].marked);
     return k;
 }

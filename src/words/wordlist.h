@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 class RandomSource;
@@ -23,10 +22,13 @@ public:
     // Replaces every entry and mark by these words, unmarked and sorted.
     void assign(std::vector<QString> words);
 
-    int count() const { return static_cast<int>(m_texts.size()); }
-    const QString &text(int index) const { return m_texts.at(static_cast<std::size_t>(index)); }
-    bool isMarked(int index) const { return m_marks.at(static_cast<std::size_t>(index)) != 0; }
-    void setMarked(int index, bool marked) { m_marks.at(static_cast<std::size_t>(index)) = marked; }
+    int count() const { return static_cast<int>(m_entries.size()); }
+    const QString &text(int index) const { return entry(index).text; }
+    bool isMarked(int index) const { return entry(index).marked; }
+    void setMarked(int index, bool marked)
+    {
+        m_entries.at(static_cast<std::size_t>(index)).marked = marked;
+    }
     // Counted afresh on every call; no count is kept.
     int markedCount() const;
     void clearMarks();
@@ -40,8 +42,12 @@ public:
     static bool alphabeticallyBefore(const QString &a, const QString &b);
 
 private:
-    std::vector<QString> m_texts;
-    // Kept apart from the texts: a draw from a nearly used-up list tests
-    // many marks, and these stay in the cache.
-    std::vector<std::uint8_t> m_marks;
+    struct Entry
+    {
+        QString text;
+        bool marked = false;
+    };
+    const Entry &entry(int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
+
+    std::vector<Entry> m_entries;
 };

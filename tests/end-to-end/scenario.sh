@@ -120,6 +120,51 @@ start_wm() {
 }
 start_openbox() { start_wm openbox; }
 
+# speech-dispatcher for this run's session, on the socket its clients look
+# for: the system's configuration (its punctuation and symbol dictionaries
+# included), with one output module of the run's own, whose synthesizer
+# logs every message's final text to $1 (logging-synthesizer.py), speaking
+# $2 times as fast as the sound it makes (1: in real time).
+speech_dispatcher_logging_to() {
+    local said="$1" pace="$2" config="$XDG_CONFIG_HOME/speech-dispatcher" synthesizer
+    synthesizer="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/logging-synthesizer.py"
+    mkdir -p "$config/modules" "$XDG_RUNTIME_DIR/speech-dispatcher"
+    cp -r /etc/speech-dispatcher/clients "$config/" 2>/dev/null || true
+    {
+        cat /etc/speech-dispatcher/speechd.conf
+        cat <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "logged" "sd_generic" "logged.conf"
+DefaultModule logged
+DefaultLanguage "de"
+CONF
+    } >"$config/speechd.conf"
+    # The rate as sd_espeak-ng sets it: 170 words a minute at the normal
+    # rate, which Orca asks for by default.
+    cat >"$config/modules/logged.conf" <<CONF
+GenericExecuteSynth "printf %s \'\$DATA\' | \"$python\" \"$synthesizer\" \"$said\" \$RATE \$LANGUAGE $pace"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "de-DE" "de" "utf-8"
+AddVoice "de" "MALE1" "de"
+DefaultVoice "de"
+GenericRateAdd 170
+GenericRateMultiply 170
+GenericRateForceInteger 1
+CONF
+    : >"$said"
+    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+        >"$work/speechd.log" 2>&1 &
+    helper_pids+=($!)
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] \
+        || { cat "$work/speechd.log"; fail "speech-dispatcher did not start"; }
+}
+
 # A Python that has the AT-SPI bindings, as $python.
 find_pyatspi_python() {
     python=""
@@ -918,69 +963,81 @@ screen-reader)
     answer "Programmende" alt+j
     expect_exit
     ;;
-screen-reader-orca)
+screen-reader-orca|orca-plays)
     # The real screen reader, Orca, on the session's accessibility bus under
-    # openbox, speaking through speech-dispatcher and espeak-ng into a null
-    # sound device, listens to one game played by keyboard; its debug log
-    # records every utterance (heard-by-orca.py). The game finds the screen reader
-    # as any program of the session does: nothing tells it to listen.
+    # openbox, listens to the game played by keyboard: one game of the list
+    # "Oma", beside a list TIERE.TXT holding "Haus" and a line without a
+    # word (heard-by-orca.py), or,
+    # as orca-plays SCRIPT LIST, what the Python SCRIPT plays on a
+    # ZARMEK.TXT copied from LIST (the timing benchmark). Orca speaks
+    # through speech-dispatcher as set up on this system, with its
+    # punctuation and symbol dictionaries, into an output module of this
+    # run's own: sd_generic hands each message's final text to
+    # logging-synthesizer.py, which logs what reaches the synthesizer and
+    # takes as long as espeak-ng takes to say it. The game finds the screen
+    # reader as any program of the session does: nothing tells it to listen.
     for tool in orca speech-dispatcher espeak-ng; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
-    [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] \
-        || { echo "SKIP: speech-dispatcher-espeak-ng is not installed"; exit 77; }
+    [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] \
+        || { echo "SKIP: speech-dispatcher's generic output module is not installed"; exit 77; }
+    [ -f /etc/speech-dispatcher/speechd.conf ] \
+        || { echo "SKIP: speech-dispatcher has no system configuration"; exit 77; }
     find_pyatspi_python
-    printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
-    printf 'Haus\r\n' >"$work/play/TIERE.TXT"
+    plays="$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py"
+    if [ "$scenario" = orca-plays ]; then
+        plays="$3"
+        cp "$4" "$work/play/ZARMEK.TXT"
+    else
+        printf 'Oma\r\n' >"$work/play/ZARMEK.TXT"
+        printf 'Haus\r\n123\r\n' >"$work/play/TIERE.TXT"
+    fi
     start_session_bus
     start_accessibility_bus
     start_openbox
-    # espeak-ng speaks into ALSA's null device, so no sound card is needed.
-    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR/speech-dispatcher"
-    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-DefaultLanguage "de"
-CONF
-    speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-        --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
-        >"$work/speechd.log" 2>&1 &
-    helper_pids+=($!)
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] \
-        || { cat "$work/speechd.log"; fail "speech-dispatcher did not start"; }
-    # Orca's settings of this run: its debug log written line by line, so
-    # each utterance can be waited for; no settings of the machine.
-    mkdir -p "$work/orca"
+    # The game's run speaks three times as fast as the sound, as a player
+    # who has Orca speak fast, and so takes a third of the time; the
+    # benchmark speaks in real time.
+    pace=3
+    [ "$scenario" = orca-plays ] && pace=1
+    speech_dispatcher_logging_to "$work/said.log" "$pace"
+    # Orca's settings of this run: its debug log written line by line; no
+    # settings of the machine. Orca in German, as a German desktop starts
+    # it, in a German locale of the run's own: its own words ("Leerzeichen",
+    # "Liste mit 2 Einträgen"), those of the accessibility library that
+    # name each kind of element ("Benachrichtigung", "Druckknopf"), and its
+    # voice's language.
+    mkdir -p "$work/orca" "$work/locale"
     printf 'import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n' \
         >"$work/orca/orca-customizations.py"
-    GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
+    # ORCA_KEY_ECHO=off: as a player who has Orca say no key as it is typed.
+    if [ "${ORCA_KEY_ECHO:-on}" = off ]; then
+        printf "import orca.settings\\norca.settings.enableKeyEcho = False\\n" \
+            >>"$work/orca/orca-customizations.py"
+    fi
+    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 \
+        || { cat "$work/localedef.log"; echo "SKIP: no German locale can be made (locales)"; exit 77; }
+    env -u LC_ALL LOCPATH="$work/locale" LANG=de_DE.UTF-8 LANGUAGE=de \
+        GSETTINGS_BACKEND=memory "$python" "$(dirname "${BASH_SOURCE[0]}")/orca-in-session.py" \
         --user-prefs="$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
     orca_pid=$!
     helper_pids+=($orca_pid)
     for _ in $(seq 300); do
-        grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break
+        [ -s "$work/said.log" ] && break
         sleep 0.1
     done
-    if ! grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null; then
-        tail -n 20 "$work/orca.out" "$work/orca.log" 2>/dev/null
-        fail "Orca started but said nothing within 30 s"
+    if ! [ -s "$work/said.log" ]; then
+        tail -n 20 "$work/orca.out" "$work/orca.log" "$work/speechd.log" 2>/dev/null
+        fail "Orca started but nothing reached the synthesizer within 30 s"
     fi
     start_game
     win="$(main_window)"
-    if ! "$python" "$(dirname "${BASH_SOURCE[0]}")/heard-by-orca.py" "$work/orca.log" "$win"; then
-        echo "--- Orca said:"
-        grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | tail -n 40
-        fail "Orca did not tell the game as a blind player needs it"
-    fi
+    "$python" "$plays" "$work/said.log" "$win" \
+        || fail "Orca did not tell the game as a blind player needs it"
     # Orca goes before the game ends: the toolkit holds each key for a
     # listening screen reader's answer, and keys still held when the game
-    # ends are never freed.
+    # ends are never freed. Ended here, it is not reported as killed.
+    disown "$orca_pid" 2>/dev/null || true
     kill "$orca_pid"
     for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.05; done
     kill -KILL "$orca_pid" 2>/dev/null || true

@@ -162,22 +162,22 @@ def expect_masked_word(check, description):
 # The board in the rows the player sees.
 rows = [c for c in "ABCDEFGHIJKLMNO"] + [c for c in "PQRSTUVWXYZÄÖÜß"]
 expect("the board", letters, lambda heard: heard == rows, "A to O, then P to ß")
-expect_picture("Galgen: 0 von 10 Fehlversuchen")
-for tally in ("Gewonnen: 0", "Verloren: 0", "Tipp benötigt: 0"):
+expect_picture("Galgen, 0 von 10 Fehlversuchen")
+for tally in ("Gewonnen 0", "Verloren 0", "Tipp benötigt 0"):
     expect_shown(tally)
 expect_masked_word(lambda text: "Lücke" in text and "O" not in text, "three gaps")
 
 # Three misses, heard in the drawing and on the board.
 for letter in "XYZ":
     click_letter(letter)
-expect_picture("Galgen: 3 von 10 Fehlversuchen")
-expect("the changes told", lambda: told, lambda heard: "Galgen: 3 von 10 Fehlversuchen" in heard,
+expect_picture("Galgen, 3 von 10 Fehlversuchen")
+expect("the changes told", lambda: told, lambda heard: "Galgen, 3 von 10 Fehlversuchen" in heard,
        "the drawing's new name told")
 expect("the board", letters, lambda heard: "X, schon geraten" in heard, "X guessed")
 expect("the changes told", lambda: told, lambda heard: "X, schon geraten" in heard,
        "the guessed letter's new name told")
 expect("the news", lambda: news, lambda heard: heard == ["Neues Wort, 3 Zeichen."] + [
-    f"{letter}: kein Treffer, {n} von 10 Fehlversuchen. Wort: Lücke, Lücke, Lücke."
+    f"Kein Treffer, {letter}, {n} von 10 Fehlversuchen. 3 Lücken."
     for n, letter in enumerate("XYZ", 1)], "the word's length, then each miss told once")
 
 # The arrows move the focus along the rows and between the two letters of
@@ -235,28 +235,37 @@ if focused != ["Buchstaben"]:
 for letter in "CDEFGH":
     click_letter(letter)
 wait_for_box("Riviridovov")
-expect_picture("Galgen: 10 von 10 Fehlversuchen")
+expect_picture("Galgen, 10 von 10 Fehlversuchen")
 expect_shown("Oma")
-expect_shown("Verloren: 1")
+expect_shown("Verloren 1")
 close_box("Riviridovov")
 close_box("Wörterliste")       # the only word was used: the list starts over
 close_box("RYF-Riviridovov")   # the new word
-expect_picture("Galgen: 0 von 10 Fehlversuchen")
+expect_picture("Galgen, 0 von 10 Fehlversuchen")
 expect_shown("Oma", shown=False)
 
 # A hint, then a win after one miss.
 click(24, 240)
 close_box("T i p p")
-expect_shown("Tipp benötigt: 1")
+expect_shown("Tipp benötigt 1")
 click_letter("X")
 click_letter("O")
-expect_masked_word(lambda text: "O" in text.split(":", 1)[1], "the O uncovered")
+expect_masked_word(lambda text: text.endswith(", groß O, 2 Lücken"), "the O uncovered")
+
+# F2 tells the standing, wherever the focus is.
+xdotool("windowfocus", "--sync", WINDOW)
+time.sleep(0.1)
+told_before = len(news)
+xdotool("key", "--clearmodifiers", "F2")
+expect("the news", lambda: news[told_before:],
+       lambda heard: heard == ["Gewonnen 0, Verloren 1, Tipp benötigt 1. Noch 9 Fehlversuche."],
+       "the standing told once")
 click_letter("M")
 click_letter("A")
 wait_for_box("Riviridovov")
-expect_picture("Galgen: 1 von 10 Fehlversuchen, die Figur ist befreit")
-expect_shown("Gewonnen: 1")
+expect_picture("Galgen, 1 von 10 Fehlversuchen, die Figur ist befreit")
+expect_shown("Gewonnen 1")
 close_box("Riviridovov")
 close_box("Wörterliste")
-expect_picture("Galgen: 0 von 10 Fehlversuchen")
+expect_picture("Galgen, 0 von 10 Fehlversuchen")
 print("heard everything")

@@ -54,6 +54,9 @@ TEST(AwayWork, WorkThatStallsIsGivenUpAndWhatItBringsLaterIsDropped)
     EXPECT_FALSE(work.isBusy());
 }
 
+// Work still pending at the end, and work given up before it: what either
+// brings after the end reaches nothing (the sanitizers' run tells a touch of
+// what has gone).
 TEST(AwayWork, NothingRunsAfterTheEnd)
 {
     auto release = std::make_shared<std::promise<void>>();
@@ -61,12 +64,16 @@ TEST(AwayWork, NothingRunsAfterTheEnd)
     int calls = 0;
     {
         AwayWork work(100ms);
+        const auto stalled = [released] {
+            released.wait();
+            return 1;
+        };
+        int givenUp = 0;
         work.run<int>(
-            [released] {
-                released.wait();
-                return 1;
-            },
-            [&calls](int) { ++calls; }, [&calls] { ++calls; });
+            stalled, [&calls](int) { ++calls; }, [&givenUp] { ++givenUp; });
+        ASSERT_TRUE(QTest::qWaitFor([&givenUp] { return givenUp == 1; }, 5000));
+        work.run<int>(
+            stalled, [&calls](int) { ++calls; }, [&calls] { ++calls; });
     }
     release->set_value();
     QTest::qWait(200);

@@ -200,10 +200,10 @@ TEST_F(Input, ScreenReadersHearCaptionsGuessedLettersAndTheWord)
     QStringList texts;
     for (int i = 0; i < drawing->childCount(); ++i)
         texts << drawing->child(i)->text(QAccessible::Name);
-    EXPECT_TRUE(texts.contains(QStringLiteral(
-        "Gesuchtes Wort, 8 Zeichen: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke")))
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("Gesuchtes Wort, 8 Zeichen, Lücke, e, Lücke, e, 4 Lücken")))
         << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen: 0"))) << "the tally with its caption";
+    EXPECT_TRUE(texts.contains(QStringLiteral("Gewonnen 0"))) << "the tally with its caption";
 }
 
 TEST_F(Input, TheCloseBoxEndsTheProgram)
@@ -253,4 +253,32 @@ TEST_F(Input, ALetterTypedInTheFileListIsOneGuess)
     type(chooser, Qt::Key_E, QStringLiteral("e"));
     EXPECT_EQ(label(MainWindowLayout::Label::MaskedWord), QStringLiteral(" _ e _ e _ _ _ _"));
     EXPECT_EQ(w().game().missCount(), 1);
+}
+
+// While the shown window reads a chosen list, the pointer says it is busy,
+// and no longer once the list has come; the start-up's list, read before
+// the window is shown, changes no pointer.
+TEST_F(Input, ThePointerIsBusyWhileTheShownWindowReadsAList)
+{
+    folder.write(QStringLiteral("ZARMEK.TXT"), "Lesebuch\r\n");
+    folder.write(QStringLiteral("TIERE.TXT"), "Hund\r\n");
+    window = std::make_unique<MainWindow>(
+        MainWindowServices{&messages, &random, folder.dir(), [this] { ++ends; }});
+    window->load([this] { window->show(); });
+    ASSERT_TRUE(w().game().isReading()) << "the start-up's list comes from the event loop";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    clickAt(w().button(Button::Lists), QPoint(16, 16));
+    ChooserList *chooser = w().ensureChooser();
+    ASSERT_EQ(chooser->item(0)->text(), QStringLiteral("TIERE.TXT"));
+    QTest::mouseClick(chooser->viewport(), Qt::LeftButton, {},
+                      chooser->visualItemRect(chooser->item(0)).center());
+    ASSERT_TRUE(w().game().isReading());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    settle();
+    EXPECT_EQ(w().game().currentWord(), QStringLiteral("Hund"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

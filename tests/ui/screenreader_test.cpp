@@ -79,6 +79,7 @@ public:
         QString title;  // as shown
         QString spoken; // the box's name to a screen reader
         QString text;   // what a screen reader reads of its text
+        QString shown;  // the text as the screen shows it
     };
 
     Boxes()
@@ -97,10 +98,12 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Seen s{box->windowTitle(), accessible(box)->text(QAccessible::Name), {}};
+        Seen s{box->windowTitle(), accessible(box)->text(QAccessible::Name), {}, {}};
         for (QLabel *label : box->findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->text().isEmpty())
+            if (label->isVisible() && !label->text().isEmpty()) {
                 s.text = accessible(label)->text(QAccessible::Name);
+                s.shown = label->text();
+            }
         }
         seen.push_back(s);
         if (auto run = std::exchange(whileOpen, {}))
@@ -165,11 +168,11 @@ TEST_F(ScreenReader, ReadsTheBoardInItsRows)
 TEST_F(ScreenReader, HearsTheMissesOutOfTenEachTallyWithItsCaptionAndTheLostWord)
 {
     open({"Oma"});
-    EXPECT_EQ(drawing(), QStringLiteral("Galgen: 0 von 10 Fehlversuchen"));
-    for (const char *tally : {"Gewonnen: 0", "Verloren: 0", "Tipp benötigt: 0"})
+    EXPECT_EQ(drawing(), QStringLiteral("Galgen, 0 von 10 Fehlversuchen"));
+    for (const char *tally : {"Gewonnen 0", "Verloren 0", "Tipp benötigt 0"})
         EXPECT_TRUE(childNames(canvas()).contains(QString::fromUtf8(tally))) << tally;
     guess(QStringLiteral("XYZ"));
-    EXPECT_EQ(drawing(), QStringLiteral("Galgen: 3 von 10 Fehlversuchen"));
+    EXPECT_EQ(drawing(), QStringLiteral("Galgen, 3 von 10 Fehlversuchen"));
 
     // What is heard while the loss and the win are announced.
     QString atLoss, atWin;
@@ -184,15 +187,15 @@ TEST_F(ScreenReader, HearsTheMissesOutOfTenEachTallyWithItsCaptionAndTheLostWord
         }
     };
     guess(QStringLiteral("BCDEFGH"));
-    EXPECT_EQ(atLoss, QStringLiteral("Galgen: 10 von 10 Fehlversuchen"));
+    EXPECT_EQ(atLoss, QStringLiteral("Galgen, 10 von 10 Fehlversuchen"));
     EXPECT_TRUE(textsAtLoss.contains(QStringLiteral("Oma"))) << textsAtLoss.join(u'|');
-    EXPECT_TRUE(textsAtLoss.contains(QStringLiteral("Verloren: 1")));
-    EXPECT_EQ(drawing(), QStringLiteral("Galgen: 0 von 10 Fehlversuchen"));
+    EXPECT_TRUE(textsAtLoss.contains(QStringLiteral("Verloren 1")));
+    EXPECT_EQ(drawing(), QStringLiteral("Galgen, 0 von 10 Fehlversuchen"));
     EXPECT_FALSE(childNames(canvas()).contains(QStringLiteral("Oma"))) << "the solution is emptied";
 
     guess(QStringLiteral("XOMA"));
-    EXPECT_EQ(atWin, QStringLiteral("Galgen: 1 von 10 Fehlversuchen, die Figur ist befreit"));
-    EXPECT_TRUE(textsAtWin.contains(QStringLiteral("Gewonnen: 1"))) << textsAtWin.join(u'|');
+    EXPECT_EQ(atWin, QStringLiteral("Galgen, 1 von 10 Fehlversuchen, die Figur ist befreit"));
+    EXPECT_TRUE(textsAtWin.contains(QStringLiteral("Gewonnen 1"))) << textsAtWin.join(u'|');
 }
 
 TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
@@ -203,9 +206,8 @@ TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
     // In reading order: the word, the drawing, the (empty) solution below
     // it, the tallies from the left.
     EXPECT_EQ(childNames(canvas(), false),
-              (QStringList{"Gesuchtes Wort, 3 Zeichen: Lücke, Lücke, Lücke",
-                           "Galgen: 0 von 10 Fehlversuchen", "", "Gewonnen: 0", "Verloren: 0",
-                           "Tipp benötigt: 0"}));
+              (QStringList{"Gesuchtes Wort, 3 Zeichen, 3 Lücken", "Galgen, 0 von 10 Fehlversuchen",
+                           "", "Gewonnen 0", "Verloren 0", "Tipp benötigt 0"}));
     QStringList windowed = childNames(accessible(&w()));
     windowed.removeAll(QString()); // the canvas
     EXPECT_EQ(windowed, (QStringList{"Buchstaben", "Ende", "Info", "Liste", "Neu", "Tipp"}));
@@ -223,7 +225,7 @@ TEST_F(ScreenReader, FindsEachThingOnceByItsPlainName)
                            "Programmiert von RYF\nE-Mail: ryf@example.org",
                            // A screen reader reads a dialog's texts of three words
                            // or more as it opens.
-                           "Im Internet: www.ryf.example.org"}));
+                           "Im Internet, www.ryf.example.org"}));
     EXPECT_EQ(accessible(info->tick())->text(QAccessible::Name), QStringLiteral("Okay"));
 }
 
@@ -237,12 +239,12 @@ TEST_F(ScreenReader, GivesEveryElementItsRoleAndState)
         QAccessible::Role role;
         bool invisible;
     } elements[] = {
-        {"Gesuchtes Wort, 3 Zeichen: Lücke, Lücke, Lücke", QAccessible::StaticText, false},
-        {"Gewonnen: 0", QAccessible::StaticText, false},
-        {"Verloren: 0", QAccessible::StaticText, false},
-        {"Tipp benötigt: 0", QAccessible::StaticText, false},
+        {"Gesuchtes Wort, 3 Zeichen, 3 Lücken", QAccessible::StaticText, false},
+        {"Gewonnen 0", QAccessible::StaticText, false},
+        {"Verloren 0", QAccessible::StaticText, false},
+        {"Tipp benötigt 0", QAccessible::StaticText, false},
         {"", QAccessible::StaticText, true}, // the solution field, empty during play
-        {"Galgen: 0 von 10 Fehlversuchen", QAccessible::Graphic, false},
+        {"Galgen, 0 von 10 Fehlversuchen", QAccessible::Graphic, false},
         {"Buchstaben", QAccessible::List, false},
         {"A", QAccessible::ListItem, false},
         {"ß", QAccessible::ListItem, false},
@@ -325,12 +327,12 @@ TEST_F(ScreenReader, FindsAtEachPointTheElementShownThere)
         {{24, 336}, "Liste"}, // the last caption
         {{65 + 1 * 26 + 13, 289 + 11}, "B"},
         {{65 + 14 * 26 + 13, 289 + 23 + 11}, "ß"},
-        {{300, 30}, "Gesuchtes Wort, 3 Zeichen: Lücke, Lücke, Lücke"},
-        {{100, 350}, "Gewonnen: 0"}, // the caption
-        {{150, 350}, "Gewonnen: 0"}, // the number
-        {{460, 350}, "Tipp benötigt: 0"},
-        {{160, 130}, "Galgen: 0 von 10 Fehlversuchen"},
-        {{180, 258}, "Galgen: 0 von 10 Fehlversuchen"}, // the empty solution field
+        {{300, 30}, "Gesuchtes Wort, 3 Zeichen, 3 Lücken"},
+        {{100, 350}, "Gewonnen 0"}, // the caption
+        {{150, 350}, "Gewonnen 0"}, // the number
+        {{460, 350}, "Tipp benötigt 0"},
+        {{160, 130}, "Galgen, 0 von 10 Fehlversuchen"},
+        {{180, 258}, "Galgen, 0 von 10 Fehlversuchen"}, // the empty solution field
         {{300, 258}, ""}, // the same beside the drawing: only the window's background
     };
     for (const auto &p : points) {
@@ -362,14 +364,17 @@ TEST_F(ScreenReader, TheBoxesSayWhatThePlayerCannotSeeBehindThem)
     std::vector<QString> texts;
     std::transform(boxes.seen.begin(), boxes.seen.end(), std::back_inserter(texts), text);
     ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[0], QStringLiteral("Du hast gewonnen! A: Treffer. Das Wort war: Oma."));
+    // The verdict first, then the word sought, then the guess; every text
+    // in words, its lines as sentences, its characters by name.
+    EXPECT_EQ(texts[0], QStringLiteral("Du hast gewonnen! Das Wort war Oma. Treffer, A."));
     EXPECT_EQ(texts[1],
-              QStringLiteral("Es wurden alle Wörter erraten,\ndie Liste beginnt nun von "
-                             "vorn!"));
-    EXPECT_EQ(texts[2], QStringLiteral("Das Wort enthält ein:  O"));
+              QStringLiteral("Es wurden alle Wörter erraten, die Liste beginnt nun von vorn!"));
+    EXPECT_EQ(texts[2], QStringLiteral("Das Wort enthält ein groß O."));
+    EXPECT_EQ(boxes.seen[2].shown, QStringLiteral("Das Wort enthält ein:  O"))
+        << "shown as designed";
     EXPECT_EQ(texts[3],
-              QStringLiteral("Du hast verloren! K: kein Treffer, 10 von 10 "
-                             "Fehlversuchen. Das Wort war: Oma."));
+              QStringLiteral("Du hast verloren! Das Wort war Oma. Kein Treffer, K, 10 von 10 "
+                             "Fehlversuchen."));
     EXPECT_EQ(texts[5], QStringLiteral("Neues Wort wurde ausgewählt! Neues Wort, 3 Zeichen."));
     // The hint's title keeps its look and is read as the word it spells.
     EXPECT_EQ(boxes.seen[2].title, QStringLiteral("T i p p"));

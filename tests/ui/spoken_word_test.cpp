@@ -29,11 +29,9 @@ TEST_F(SpokenWord, CountsAndNamesEachCharacterWhole)
         QString spoken;
     } cases[] = {
         {QStringLiteral("Katze\U0001F408"),
-         QStringLiteral("Gesuchtes Wort, 6 Zeichen: Lücke, Lücke, Lücke, Lücke, Lücke, "
-                        "\U0001F408")},
+         QStringLiteral("Gesuchtes Wort, 6 Zeichen, 5 Lücken, \U0001F408")},
         {QStringLiteral("Cafe\u0301 au"),
-         QStringLiteral("Gesuchtes Wort, 7 Zeichen: Lücke, Lücke, Lücke, é, Leerzeichen, Lücke, "
-                        "Lücke")},
+         QStringLiteral("Gesuchtes Wort, 7 Zeichen, 3 Lücken, é, Leerzeichen, 2 Lücken")},
     };
     for (const auto &c : cases) {
         open({c.word});

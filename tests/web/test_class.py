@@ -6,8 +6,9 @@ dist/web/ is copied with a folder of lists of each test's own, served on
 the loopback address and played in headless Chromium by keyboard, as a
 blind pupil plays it.
 
-The words heard are the desktop's, as Orca says them: "E: Treffer. Wort:
-Lücke, e, …", "Wörterlisten gezeigt, 9 Dateien.", each box by its title,
+The words heard are the desktop's, as Orca says them: "Treffer, E. Lücke,
+e, …", "Wörterlisten gezeigt, 9 Dateien, mit Tab nach dem Knopf Tipp.",
+each box by its title,
 its text and its buttons.
 
     tests/web/test_class.py [DIST]    default: dist/web of the checkout
@@ -172,7 +173,8 @@ class ClassPage(unittest.TestCase):
         if self.hear("Wörterlisten ", exactly=False) == "Wörterlisten ausgeblendet.":
             self.key("Space")
             self.hear("Wörterlisten ", exactly=False)
-        self.assertEqual(self.heard, "Wörterlisten gezeigt, %d Dateien." % count)
+        self.assertEqual(self.heard,
+                         "Wörterlisten gezeigt, %d Dateien, mit Tab nach dem Knopf Tipp." % count)
         entered = self.tab_to("Wörterlisten, ", exactly=False)[len("Wörterlisten, "):]
         # From its first entry, where it is not there already.
         self.key("Home")
@@ -223,9 +225,9 @@ class ClassPage(unittest.TestCase):
         self.choose_in_file_list("klasse5a.txt", names)
         self.hear("Wörterliste klasse5a.txt geladen, 1 Wort. Neues Wort, 2 Zeichen.")
         self.key("a")
-        self.hear("A: Treffer. Wort: A, Lücke.")
+        self.hear("Treffer, A. groß A, Lücke.")
         self.key("b")
-        self.hear("Riviridovov. Du hast gewonnen! B: Treffer. Das Wort war: Ab. Knopf OK.")
+        self.hear("Riviridovov. Du hast gewonnen! Das Wort war Ab. Treffer, B. Knopf OK.")
         self.assertIn(("GET", "/wortlisten/klasse5a.txt", 200), self.server.requests)
         self.key("Enter")
         self.hear(START_OVER)
@@ -242,9 +244,9 @@ class ClassPage(unittest.TestCase):
         self.serve("zarmek.txt\n", {"zarmek.txt": b"Uhu\n"})
         self.hear("Neues Wort, 3 Zeichen.")
         self.key("u")
-        self.hear("U: Treffer. Wort: U, Lücke, u.")
+        self.hear("Treffer, U. groß U, Lücke, u.")
         self.key("h")
-        self.hear("Riviridovov. Du hast gewonnen! H: Treffer. Das Wort war: Uhu. Knopf OK.")
+        self.hear("Riviridovov. Du hast gewonnen! Das Wort war Uhu. Treffer, H. Knopf OK.")
         self.key("Enter")
         self.hear(START_OVER)
         self.key("Enter")
@@ -294,7 +296,7 @@ class ClassPage(unittest.TestCase):
         self.serve("FEHLT.TXT\nZARMEK.TXT\n", {"ZARMEK.TXT": b"Lesebuch\n"})
         self.hear("Neues Wort, 8 Zeichen.")
         self.key("e")
-        self.hear("E: Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke.")
+        self.hear("Treffer, E. Lücke, e, Lücke, e, 4 Lücken.")
         names = self.offered_lists(10)
         self.choose_in_file_list("FEHLT.TXT", names)
         self.hear("Ladefehler. Datei 'FEHLT.TXT' wurde nicht gefunden. "
@@ -302,8 +304,7 @@ class ClassPage(unittest.TestCase):
         self.key("Enter")
         # The same game: its E was guessed before.
         self.key("e")
-        self.hear("E: schon geraten, Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, "
-                  "Lücke.")
+        self.hear("Treffer, E, schon geraten. Lücke, e, Lücke, e, 4 Lücken.")
 
     def test_a_list_from_a_server_that_does_not_answer_is_given_up_and_the_game_goes_on(self):
         self.serve("STOCKT.TXT\nZARMEK.TXT\n", {"ZARMEK.TXT": b"Lesebuch\n"})
@@ -318,7 +319,7 @@ class ClassPage(unittest.TestCase):
                   "Die bisherige Wörterliste bleibt erhalten! Knopf OK.")
         self.key("Enter")
         self.key("e")
-        self.hear("E: Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke.")
+        self.hear("Treffer, E. Lücke, e, Lücke, e, 4 Lücken.")
 
     # --- what a screen reader hears ---------------------------------------
 
@@ -333,13 +334,12 @@ class ClassPage(unittest.TestCase):
         self.hear("Buchstaben, A")
         # A typed letter, a miss, a letter guessed again.
         self.key("e")
-        self.hear("E: Treffer. Wort: Lücke, e, Lücke, e, Lücke, Lücke, Lücke, Lücke.")
+        self.hear("Treffer, E. Lücke, e, Lücke, e, 4 Lücken.")
         self.key("x")
-        self.hear("X: kein Treffer, 1 von 10 Fehlversuchen. Wort: Lücke, e, Lücke, e, Lücke, "
-                  "Lücke, Lücke, Lücke.")
+        self.hear("Kein Treffer, X, 1 von 10 Fehlversuchen. Lücke, e, Lücke, e, 4 Lücken.")
         self.key("x")
-        self.hear("X: schon geraten, kein Treffer, 2 von 10 Fehlversuchen. Wort: Lücke, e, "
-                  "Lücke, e, Lücke, Lücke, Lücke, Lücke.")
+        self.hear("Kein Treffer, X, schon geraten, 2 von 10 Fehlversuchen. Lücke, e, Lücke, e, "
+                  "4 Lücken.")
         # A box: its title, its text, its buttons and which one is chosen;
         # Tab moves the choice.
         self.tab_to("Ende")
@@ -352,13 +352,13 @@ class ClassPage(unittest.TestCase):
         # The hint: its box, read as its title's word.
         self.tab_to("Tipp")
         self.key("Space")
-        line = self.hear("Tipp. Das Wort enthält ein: ", exactly=False)
-        self.assertRegex(line, r"^Tipp\. Das Wort enthält ein: [Lesbuch]\. Knopf OK\.$")
+        line = self.hear("Tipp. Das Wort enthält ein ", exactly=False)
+        self.assertRegex(line, r"^Tipp\. Das Wort enthält ein (groß L|[esbuch])\. Knopf OK\.$")
         self.key("Enter")
         # A move in the file list tells the entry that has the focus.
         self.tab_to("Liste")
         self.key("Space")
-        self.hear("Wörterlisten gezeigt, 9 Dateien.")
+        self.hear("Wörterlisten gezeigt, 9 Dateien, mit Tab nach dem Knopf Tipp.")
         self.tab_to("Wörterlisten, BERUFE.TXT")
         self.key("Down")
         self.hear("ESSEN.TXT")
@@ -369,7 +369,7 @@ class ClassPage(unittest.TestCase):
         line = self.hear("Programm-Info.", exactly=False)
         self.assertTrue(line.startswith("Programm-Info. "), line)
         self.assertIn("Dieses Programm ist Freeware.", line)
-        self.assertIn("Im Internet: www.ryf.example.org", line)
+        self.assertIn("Im Internet, www.ryf.example.org", line)
         self.assertTrue(line.endswith("Knopf Okay."), line)
 
     # --- a list picked on the player's computer ---------------------------

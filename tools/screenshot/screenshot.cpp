@@ -7,6 +7,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "ui/infowindow.h"
 #include "ui/mainwindow.h"
+#include "words/listreading.h"
 
 #include "support/fakemessagebox.h"
 #include "support/scriptedrandom.h"
@@ -57,7 +58,10 @@ int main(int argc, char *argv[])
     boxes.recording = false;
     ScriptedRandom random(7);
     random.script({0.0});
-    MainWindow window(MainWindowServices{&boxes, &random, QDir(folder.path()), [] {}});
+    // The lists read at once: the pictures are of the game that the scripted
+    // steps leave, with no reading under way.
+    ListReadingAtOnce reading;
+    MainWindow window(MainWindowServices{&boxes, &random, QDir(folder.path()), [] {}, &reading});
     window.load();
     window.show();
 

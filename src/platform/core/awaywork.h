@@ -55,6 +55,10 @@ private:
                std::function<void()> gaveUp);
     // Hands out what has come and gives up what took too long.
     void collect();
+    // Has the owner's thread collect the job's result; under the job's lock.
+    static void wake(Job &job);
+    // Gives up, once its patience has passed, the work that has not come.
+    void waitForTheNextDeadline();
 
     std::chrono::milliseconds m_patience;
     std::vector<Pending> m_pending;

@@ -316,8 +316,7 @@ void DrawnCanvas::setLabelFont(int id, const QFont &font)
     if (label.font == font)
         return;
     label.font = font;
-    if (!m_painting)
-        update(label.box);
+    update(label.box);
 }
 
 void DrawnCanvas::setAccessibleText(int id, const QString &text)
@@ -399,9 +398,7 @@ QRect DrawnCanvas::bounds(int id) const
 
 void DrawnCanvas::paintEvent(QPaintEvent *)
 {
-    m_painting = true;
     emit aboutToPaint();
-    m_painting = false;
     QPainter painter(this);
     for (const Entry &entry : m_elements) {
         if (!entry.visible)

@@ -91,7 +91,6 @@ public:
 
     void setLabelText(int id, const QString &text);
     QString labelText(int id) const;
-    // Set from aboutToPaint, the font is drawn by the paint under way.
     void setLabelFont(int id, const QFont &font);
     bool isLabel(int id) const { return std::holds_alternative<Label>(m_elements.at(id).element); }
 
@@ -153,5 +152,4 @@ private:
 
     std::vector<Entry> m_elements;
     int m_pressed = -1;
-    bool m_painting = false;
 };

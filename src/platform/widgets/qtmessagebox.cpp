@@ -50,8 +50,8 @@ struct Choice
 };
 
 // Gives the box its title, text, icon and buttons; returns the buttons with
-// the answer each stands for. words: what a screen reader says after the
-// text.
+// the answer each stands for. words: what a screen reader says for the
+// text, where that is not the text as shown.
 std::vector<Choice> setUpBox(QMessageBox &box, const QString &text, MessageBoxFlags flags,
                              const QString &title, const std::optional<QFont> &font,
                              const QString &words)
@@ -64,11 +64,11 @@ std::vector<Choice> setUpBox(QMessageBox &box, const QString &text, MessageBoxFl
         box.setAccessibleName(spoken);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (!words.isEmpty()) {
+    if (!words.isEmpty() && words != text) {
         // A screen reader reads the box's text from its label.
         for (QLabel *label : box.findChildren<QLabel *>()) {
             if (label->text() == text)
-                label->setAccessibleName(text + u' ' + words);
+                label->setAccessibleName(words);
         }
     }
     box.setIcon(flags.testFlag(MessageBoxStyle::QuestionIcon) ? QMessageBox::Question
@@ -223,6 +223,14 @@ QtMessageBox::QtMessageBox(std::function<QWidget *()> parent, std::optional<QFon
       m_heldKeys(std::make_unique<HeldKeys>())
 {}
 
+QString QtMessageBox::wordsFor(const QString &prompt)
+{
+    QString words = m_spoken ? m_spoken(prompt) : displayText(prompt);
+    if (const QString next = std::exchange(m_nextWords, {}); !next.isEmpty())
+        words += u' ' + next;
+    return words;
+}
+
 QtMessageBox::~QtMessageBox() = default;
 
 QString QtMessageBox::displayText(const QString &prompt)
@@ -247,7 +255,7 @@ void QtMessageBox::open(const QString &prompt, MessageBoxFlags flags, const QStr
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::ApplicationModal);
     const std::vector<Choice> choices =
-        setUpBox(*box, displayText(prompt), flags, title, m_font, std::exchange(m_nextWords, {}));
+        setUpBox(*box, displayText(prompt), flags, title, m_font, wordsFor(prompt));
     new RepeatedKeyFilter(*box, box);
     QObject::connect(box, &QDialog::finished, box,
                      [box, parent = QPointer<QWidget>(parent), choices, then = std::move(then)] {

@@ -33,6 +33,13 @@ public:
     void open(const QString &prompt, MessageBoxFlags flags, const QString &title,
               Answer then) override;
 
+    // Turns a prompt into the words a screen reader says for every box,
+    // where they are not the text as shown; without it, the shown text.
+    void setSpokenPrompt(std::function<QString(const QString &prompt)> spoken)
+    {
+        m_spoken = std::move(spoken);
+    }
+
     // Words a screen reader says after the prompt of the next box, for what
     // the player cannot see behind it (the word sought, after a loss); the
     // box itself shows only its prompt.
@@ -45,9 +52,14 @@ public:
 private:
     class HeldKeys;
 
+    // What a screen reader says for the box of prompt: the prompt in words,
+    // then the words given for the next box.
+    QString wordsFor(const QString &prompt);
+
     std::function<QWidget *()> m_parent;
     std::optional<QFont> m_font;
     Placer m_place;
+    std::function<QString(const QString &prompt)> m_spoken;
     QString m_nextWords;
     std::unique_ptr<HeldKeys> m_heldKeys;
 };
