@@ -309,8 +309,8 @@ maximised_and_back() {
     local size=""
     wmctrl -i -r "$2" -b add,maximized_vert,maximized_horz
     # Until the manager has answered: the state named, or the window resized
-    # (the game may undo both before they are seen, then this waits 1 s).
-    for _ in $(seq 20); do
+    # (the game may undo both before they are seen, then this waits 0.5 s).
+    for _ in $(seq 10); do
         size="$(xwininfo -id "$2" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
         [ "$size" != "$3" ] && break
         xprop -id "$2" _NET_WM_STATE | grep -q MAXIMIZED && break
