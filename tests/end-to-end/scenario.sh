@@ -860,6 +860,29 @@ maximise-requests-under-fluxbox)
     answer "Programmende" alt+j
     expect_exit
     ;;
+boxes-beside-under-*)
+    # A game's box stands beside the window where the manager lets the game
+    # place it: what the box is about stays in sight while it is open, the
+    # solution after a loss, the freed figure after a win.
+    start_wm "${scenario#boxes-beside-under-}"
+    printf 'Oma\r\nOma\r\n' >"$work/play/ZARMEK.TXT"
+    start_game
+    win="$(main_window)"
+    sleep 0.3
+    for letter in B C D E F G H I J K; do click_letter "$win" "$letter"; done
+    box="$(window "Riviridovov")" || fail "ten misses did not lose"
+    stands_clear_of "$box" "$win" || fail "the loss box covers the game's window"
+    # "Oma" in the solution field, black on light cyan, from its start.
+    shows_ink "$win" 128 250 60 22 || fail "the solution is hidden while the loss box is open"
+    answer "Riviridovov" Return
+    answer "RYF-Riviridovov" Return "$win"
+    for letter in O M A; do click_letter "$win" "$letter"; done
+    box="$(window "Riviridovov")" || fail "O, M and A did not win 'Oma'"
+    stands_clear_of "$box" "$win" || fail "the win box covers the game's window"
+    shows "$win" 160 188 "#FFC080" || fail "the freed figure's head is hidden"
+    shows "$win" 145 280 "#0000C0" || fail "the freed figure's legs are hidden"
+    answer "Riviridovov" Return
+    ;;
 placed-under-* | small-screen-*)
     # Under a real window manager of each kind, each window's outer frame
     # stands where the placement rule puts it by the outer size: the main

@@ -61,12 +61,23 @@ click() {
     sleep "$play_click_pause"
 }
 
-# The colour (#RRGGBB) at client coordinates of a window.
+# The colour (#RRGGBB) at client coordinates of a window, as the screen
+# shows it there (a window in front of it included). Taken from the window
+# itself: under a manager that reparents it, the window's place as xdotool
+# tells it may count the title bar twice.
 colour_at() {
-    local X Y
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- 2>/dev/null \
+    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \
         | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr a-f A-F
+}
+
+# The pixel at client coordinates $2,$3 of the window $1 shows the colour
+# $4 within 3 s (a window paints a moment after it maps or a click lands).
+shows() {
+    for _ in $(seq 30); do
+        [ "$(colour_at "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Whether window $1 (a box) stands clear of window $2 (the game's), their
@@ -79,6 +90,17 @@ stands_clear_of() {
     eval "$(xdotool getwindowgeometry --shell "$2")"
     [ $((bx + bw)) -le "$X" ] || [ "$bx" -ge $((X + WIDTH)) ] ||
         [ $((by + bh)) -le "$Y" ] || [ "$by" -ge $((Y + HEIGHT)) ]
+}
+
+# Whether the area of window $1 at client $2,$3 of $4 x $5 pixels shows
+# ink: a pixel darker than a third of full brightness (the black of a text).
+shows_ink() {
+    local colour
+    for colour in $(import -window "$1" -crop "$4x$5+$2+$3" -depth 8 txt:- \
+        2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | sort -u); do
+        [ $((16#${colour:1:2} + 16#${colour:3:2} + 16#${colour:5:2})) -lt 256 ] && return 0
+    done
+    return 1
 }
 
 # The board's cells counted down each column of two, then on to the next

@@ -75,16 +75,6 @@ play_window_tries=400 play_exit_tries=200 play_click_pause=0.3 play_focus_pause=
 # shellcheck source=../support/play-window.sh
 . "$here/../support/play-window.sh"
 
-# The pixel at client coordinates $2,$3 of the window $1 shows the colour
-# $4 within 3 s (Wine paints a moment after it maps or a click lands).
-shows() {
-    for _ in $(seq 30); do
-        [ "$(colour_at "$1" "$2" "$3")" = "$4" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # Starts the Windows program $2 in the folder $1 (a Unix path).
 start_in() {
     (cd "$1" && exec wine "$2") >"$work/game.log" 2>&1 &
