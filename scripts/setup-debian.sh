@@ -20,6 +20,8 @@ packages=(
     desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format
     inotify-tools dpkg-dev file procps
+    # a file system of the tests' own that stops answering, as a dead share
+    fuse3 python3-fusepy
     python3 hunspell hunspell-de-de
     lintian man-db
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi

@@ -215,11 +215,13 @@ void Game::loadWordList(Then then)
 {
     m_wordList.clear();
     ++m_readsUnderWay;
-    m_reading->read(fileSystemName(resolveInFolder(m_folder, kStartupListName)),
-                    [this, then = std::move(then)](ListFileContent content) {
-                        --m_readsUnderWay;
-                        takeStartUpList(std::move(content), then);
-                    });
+    // Matched by name as the reading is done: on a file system that stalls,
+    // asking for the name stalls too.
+    m_reading->readNamed(m_folder, kStartupListName,
+                         [this, then = std::move(then)](ListFileContent content) {
+                             --m_readsUnderWay;
+                             takeStartUpList(std::move(content), then);
+                         });
 }
 
 void Game::takeStartUpList(ListFileContent content, const Then &then)

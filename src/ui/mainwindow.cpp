@@ -77,18 +77,11 @@ public:
     {}
     void read(const QByteArray &path, Read then) override
     {
-        // Before the window is shown (the start-up's list) there is no
-        // pointer over it to show anything, and the busy pointer, read from
-        // the cursor theme, would hold up the window's first showing.
-        const bool busy = m_window.isVisible();
-        if (busy && m_busyReads++ == 0)
-            QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_reading.read(path, [this, busy, then = std::move(then)](ListFileContent content) {
-            if (busy && --m_busyReads == 0)
-                QApplication::restoreOverrideCursor();
-            then(std::move(content));
-            m_read();
-        });
+        m_reading.read(path, whileBusy(std::move(then)));
+    }
+    void readNamed(const QDir &folder, const QString &name, Read then) override
+    {
+        m_reading.readNamed(folder, name, whileBusy(std::move(then)));
     }
     void list(const QDir &folder, Listed then) override
     {
@@ -99,6 +92,23 @@ public:
     }
 
 private:
+    // A reading's end, the pointer busy meanwhile. Before the window is
+    // shown (the start-up's list) there is no pointer over it to show
+    // anything, and the busy pointer, read from the cursor theme, would hold
+    // up the window's first showing.
+    Read whileBusy(Read then)
+    {
+        const bool busy = m_window.isVisible();
+        if (busy && m_busyReads++ == 0)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        return [this, busy, then = std::move(then)](ListFileContent content) {
+            if (busy && --m_busyReads == 0)
+                QApplication::restoreOverrideCursor();
+            then(std::move(content));
+            m_read();
+        };
+    }
+
     ListReading &m_reading;
     const QWidget &m_window;
     std::function<void()> m_read;

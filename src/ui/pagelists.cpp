@@ -1,5 +1,7 @@
 #include "ui/pagelists.h"
 
+#include "platform/core/filenames.h"
+
 #include "words/listindex.h"
 
 #include <QUrl>
@@ -80,22 +82,35 @@ const ListFileName *PageListReading::besideThePage(QByteArrayView name) const
 void PageListReading::read(const QByteArray &path, Read read)
 {
     whenIndexIsKnown([this, path, read = std::move(read)] {
-        const ListFileName *beside =
-            besideThePage(QByteArrayView(path).sliced(path.lastIndexOf('/') + 1));
-        if (!beside) {
+        if (const ListFileName *beside =
+                besideThePage(QByteArrayView(path).sliced(path.lastIndexOf('/') + 1)))
+            fetch(*beside, read);
+        else
             m_own->read(path, read);
-            return;
-        }
-        // Every character but the unreserved ones percent-encoded: the name
-        // is one file of the folder, whatever it holds ("?", "#", "%", "/").
-        webpage::fetchPageFile(
-            inFolder(QUrl::toPercentEncoding(beside->bytes)), ListFile::maxFileBytes,
-            ListReadingAway::kPatience,
-            [alive = std::weak_ptr<bool>(m_alive), read](const webpage::FileBytes &file) {
-                if (!alive.expired())
-                    read(listFileContentOf(file));
-            });
     });
+}
+
+void PageListReading::readNamed(const QDir &folder, const QString &name, Read read)
+{
+    whenIndexIsKnown([this, folder, name, read = std::move(read)] {
+        if (const ListFileName *beside = besideThePage(fileSystemName(name)))
+            fetch(*beside, read);
+        else
+            m_own->readNamed(folder, name, read);
+    });
+}
+
+void PageListReading::fetch(const ListFileName &beside, Read read)
+{
+    // Every character but the unreserved ones percent-encoded: the name is
+    // one file of the folder, whatever it holds ("?", "#", "%", "/").
+    webpage::fetchPageFile(
+        inFolder(QUrl::toPercentEncoding(beside.bytes)), ListFile::maxFileBytes,
+        ListReadingAway::kPatience,
+        [alive = std::weak_ptr<bool>(m_alive), read](const webpage::FileBytes &file) {
+            if (!alive.expired())
+                read(listFileContentOf(file));
+        });
 }
 
 void PageListReading::list(const QDir &folder, Listed listed)

@@ -29,10 +29,13 @@ public:
     ~PageListReading() override;
 
     void read(const QByteArray &path, Read read) override;
+    void readNamed(const QDir &folder, const QString &name, Read read) override;
     void list(const QDir &folder, Listed listed) override;
 
 private:
     void whenIndexIsKnown(std::function<void()> step);
+    // Asks the page's server for a list beside the page.
+    void fetch(const ListFileName &beside, Read read);
     // The list beside the page that a file name stands for, or nullptr.
     const ListFileName *besideThePage(QByteArrayView name) const;
 

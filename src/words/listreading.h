@@ -25,6 +25,10 @@ public:
     // Reads the list file at path (the file system's bytes) and hands its
     // content to read.
     virtual void read(const QByteArray &path, Read read) = 0;
+    // The same for the file called name in folder, the name matched without
+    // regard to case as the classic lists expect (resolveInFolder): the
+    // matching asks the file system too, so it is done with the reading.
+    virtual void readNamed(const QDir &folder, const QString &name, Read read) = 0;
     // Lists the folder's list files (listFileNames) and hands them to listed.
     virtual void list(const QDir &folder, Listed listed) = 0;
 };
@@ -34,6 +38,7 @@ class ListReadingAtOnce final : public ListReading
 {
 public:
     void read(const QByteArray &path, Read read) override;
+    void readNamed(const QDir &folder, const QString &name, Read read) override;
     void list(const QDir &folder, Listed listed) override;
 };
 
@@ -53,8 +58,11 @@ public:
     ~ListReadingAway() override;
 
     void read(const QByteArray &path, Read read) override;
+    void readNamed(const QDir &folder, const QString &name, Read read) override;
     void list(const QDir &folder, Listed listed) override;
 
 private:
+    void readAway(std::function<ListFileContent()> reading, Read read);
+
     std::unique_ptr<AwayWork> m_work;
 };

@@ -15,6 +15,7 @@ work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
 helper_pids=()   # a window manager, buses: started here, ended here, last first
+mounts=()        # file systems of the run's own, taken away before its folder
 cleanup() {
     disown -a 2>/dev/null || true # what ends here is not reported as killed
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -31,6 +32,9 @@ cleanup() {
         kill -KILL "$pid" 2>/dev/null || true
     done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    for mount in "${mounts[@]}"; do
+        fusermount3 -u -z "$mount" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -881,6 +885,66 @@ boxes-beside-under-*)
     stands_clear_of "$box" "$win" || fail "the win box covers the game's window"
     shows "$win" 160 188 "#FFC080" || fail "the freed figure's head is hidden"
     shows "$win" 145 280 "#0000C0" || fail "the freed figure's legs are hidden"
+    answer "Riviridovov" Return
+    ;;
+stalled-share | stalled-share-at-start)
+    # Lists on a file system that stops answering (a dead network share):
+    # the window keeps painting and takes no command while a list is read;
+    # after a few seconds the player is told that the file does not answer
+    # and plays on with the list in force, nothing of the load used later.
+    # At start, with the folder's listing and ZARMEK.TXT stalled too, the
+    # window shows all the same, with the built-in words.
+    [ -e /dev/fuse ] && command -v fusermount3 >/dev/null \
+        && /usr/bin/python3 -c 'import fusepy' 2>/dev/null \
+        || { echo "SKIP: FUSE is not there to stand in for a stalled share"; exit 77; }
+    release="$work/release"
+    stalls=(--stall SLOW.TXT)
+    [ "$scenario" = stalled-share-at-start ] && stalls+=(--stall ZARMEK.TXT --stall-listing)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/stalling-share.py" "$work/play" "$release" \
+        "${stalls[@]}" 'ZARMEK.TXT=Lesebuch\r\n' 'SLOW.TXT=Baum\r\n' >"$work/share.log" 2>&1 &
+    helper_pids+=($!)
+    mounts+=("$work/play")
+    for _ in $(seq 100); do grep -qs " $work/play " /proc/mounts && break; sleep 0.05; done
+    grep -qs " $work/play " /proc/mounts || { echo "SKIP: the stalled share cannot be mounted here: $(cat "$work/share.log")"; exit 77; }
+    start_game
+    started=$SECONDS
+    if [ "$scenario" = stalled-share-at-start ]; then
+        for _ in $(seq 100); do visible "Ladefehler" && break; sleep 0.1; done
+        visible "Ladefehler" || fail "a start-up list that does not answer was not told"
+        [ $((SECONDS - started)) -ge 3 ] || fail "the start-up list was given up at once"
+        answer "Ladefehler" Return
+        win="$(main_window)"
+        touch "$release"
+        click_quit "$win"
+        answer "Programmende" alt+j
+        expect_exit
+        echo "PASS: $scenario"
+        exit 0
+    fi
+    win="$(main_window)"
+    click_lists "$win"
+    sleep 0.5
+    click "$win" 70 122 # the first list, SLOW.TXT
+    started=$SECONDS
+    sleep 0.5
+    # The window paints what another window uncovered, and takes no command.
+    xmessage -geometry 150x60+"$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^X=//p')"+"$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^Y=//p')" \
+        "over the window" >/dev/null 2>&1 &
+    cover=$!
+    sleep 0.5
+    kill "$cover"
+    shows "$win" 100 10 "#C0FFFF" || fail "the window did not paint while the list was read"
+    click_quit "$win"
+    for _ in $(seq 100); do visible "Ladefehler" && break; sleep 0.1; done
+    visible "Ladefehler" || fail "a list that does not answer was not told"
+    [ $((SECONDS - started)) -ge 3 ] || fail "the list was given up before the few seconds were over"
+    answer "Ladefehler" Return
+    touch "$release"
+    sleep 1
+    visible "Programmende" && fail "a click on Ende while the list was read asked later"
+    # The list in force plays on: Lesebuch, never the late Baum.
+    for letter in L E S B U C H; do click_letter "$win" "$letter"; done
+    window "Riviridovov" >/dev/null || fail "the list in force did not play on"
     answer "Riviridovov" Return
     ;;
 placed-under-* | small-screen-*)
