@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # windows-startup.sh [RUNS]: the Windows game's size and its start under
-# Wine, as the README gives them.
+# Wine, as docs/windows.md gives them.
 #   - the size of zarmek.exe as it ships (stripped), against the goal of
 #     12 MB;
 #   - exec of zarmek.exe under Wine to the game in play: its main window
