@@ -56,8 +56,8 @@ def main():
     parser.add_argument("files", nargs="*")
     args = parser.parse_intermixed_args()
     files = {}
-    for spec in args.files:
-        name, _, text = spec.partition("=")
+    for named_text in args.files:
+        name, _, text = named_text.partition("=")
         files[name] = text.replace("\\r\\n", "\r\n").encode("cp1252")
     FUSE(StallingShare(files, set(args.stall), args.stall_listing, args.release), args.mount,
          foreground=True, nothreads=False)
