@@ -143,22 +143,33 @@ ListFileContent failure(ListFileContent::Status status)
     return content;
 }
 
+// Steps 1 and 2 of the reading: take(line) for each line decoded, empty ones
+// left out, until it returns false.
+template <typename Take>
+void forEachDecodedLine(QByteArrayView bytes, Take take)
+{
+    const bool littleEndian = bytes.startsWith(kUtf16LittleEndianMark);
+    if (littleEndian || bytes.startsWith(kUtf16BigEndianMark)) {
+        const QString text = decodeUtf16(bytes.sliced(2), littleEndian);
+        forEachLine(QStringView(text), [&](QStringView line) { return take(line.toString()); });
+    } else {
+        if (bytes.startsWith(kUtf8ByteOrderMark))
+            bytes = bytes.sliced(kUtf8ByteOrderMark.size());
+        forEachLine(bytes, [&](QByteArrayView line) { return take(decodeEightBitLine(line)); });
+    }
+}
+
 } // namespace
+
+void forEachListLine(QByteArrayView bytes, const std::function<bool(QString)> &take)
+{
+    forEachDecodedLine(bytes, take);
+}
 
 ListFileContent readListText(QByteArrayView bytes)
 {
     LineJudge judge;
-    const bool littleEndian = bytes.startsWith(kUtf16LittleEndianMark);
-    if (littleEndian || bytes.startsWith(kUtf16BigEndianMark)) {
-        const QString text = decodeUtf16(bytes.sliced(2), littleEndian);
-        forEachLine(QStringView(text),
-                    [&](QStringView line) { return judge.judge(line.toString()); });
-    } else {
-        if (bytes.startsWith(kUtf8ByteOrderMark))
-            bytes = bytes.sliced(kUtf8ByteOrderMark.size());
-        forEachLine(bytes,
-                    [&](QByteArrayView line) { return judge.judge(decodeEightBitLine(line)); });
-    }
+    forEachDecodedLine(bytes, [&judge](QString line) { return judge.judge(std::move(line)); });
     return std::move(judge.content);
 }
 

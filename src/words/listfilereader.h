@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Reading a word-list file, in these steps:
@@ -78,3 +79,8 @@ ListFileContent readListFileAt(const QByteArray &nativePath);
 
 // The same steps on a file's bytes already in memory.
 ListFileContent readListText(QByteArrayView bytes);
+
+// Steps 1 and 2 alone, for another file written like a list (an index of
+// lists): take(line) for each line, empty ones left out, until it returns
+// false.
+void forEachListLine(QByteArrayView bytes, const std::function<bool(QString)> &take);
