@@ -568,12 +568,11 @@ void MainWindow::showGameState()
     m_canvas->setLabelText(canvasId(Label::Solution), game.solution());
     // Each tally is read with its caption, as "Gewonnen 1".
     for (const TallyDesign &tally : kTallies) {
-        const QString count = QString::number(tallyCount(game, tally.tally));
-        m_canvas->setLabelText(canvasId(tally.tally), count);
+        const int count = tallyCount(game, tally.tally);
+        m_canvas->setLabelText(canvasId(tally.tally), QString::number(count));
         m_canvas->setAccessibleText(
             canvasId(tally.tally),
-            SpokenTexts::kTally.arg(spokenCaption(m_canvas->labelText(canvasId(tally.caption))),
-                                    count));
+            spokenTally(m_canvas->labelText(canvasId(tally.caption)), count));
     }
     m_canvas->setAccessibleText(m_drawingId, spokenDrawing(game));
     for (std::size_t i = 0; i < kDrawingElementCount; ++i) {

@@ -128,24 +128,22 @@ QString spokenPrompt(const QString &prompt)
     return spoken.join(u' ');
 }
 
-QString spokenCaption(const QString &caption)
+QString spokenTally(const QString &caption, int count)
 {
+    // Without the colon the caption shows.
     QString spoken = caption.trimmed();
     if (spoken.endsWith(u':'))
         spoken.chop(1);
-    return spoken;
+    return SpokenTexts::kTally.arg(spoken, QString::number(count));
 }
 
 QString spokenStanding(const Game &game, const QString &wonCaption, const QString &lostCaption,
                        const QString &hintsCaption)
 {
-    const auto tally = [](const QString &caption, int count) {
-        return SpokenTexts::kTally.arg(spokenCaption(caption), QString::number(count));
-    };
     const int left = Game::kLossLimit - game.missCount();
     return SpokenTexts::kStanding.arg(
-        tally(wonCaption, game.wonTally()), tally(lostCaption, game.lostTally()),
-        tally(hintsCaption, game.hintTally()),
+        spokenTally(wonCaption, game.wonTally()), spokenTally(lostCaption, game.lostTally()),
+        spokenTally(hintsCaption, game.hintTally()),
         counted(left, SpokenTexts::kOneMissLeft, SpokenTexts::kMissesLeft));
 }
 

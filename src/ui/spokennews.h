@@ -29,8 +29,9 @@ QString spokenPrompt(const QString &prompt);
 QString spokenStanding(const Game &game, const QString &wonCaption, const QString &lostCaption,
                        const QString &hintsCaption);
 
-// A caption as said beside its value: without the colon it shows.
-QString spokenCaption(const QString &caption);
+// A tally as said: its caption (as shown, "Gewonnen:"), without the colon,
+// and its count.
+QString spokenTally(const QString &caption, int count);
 
 // What a screen reader is told of the game as it goes on: what the event at
 // hand did (a guess, the choice of a list) and what changed since it was
