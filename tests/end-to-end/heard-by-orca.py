@@ -179,6 +179,15 @@ def close_box(title):
     time.sleep(0.3)
 
 
+def told_before_the_board(text, what):
+    # The window tells its news before it gives the board the focus back:
+    # a screen reader says what it is told in turn.
+    news = orca.wait_for_text(text)
+    board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
+    if board < news:
+        fail(f"{what} was told after the board: {orca.since_mark()!r}")
+
+
 def button(name):
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != "Riviridovov":
@@ -349,10 +358,7 @@ orca.wait_for_text("1 Zeile mit mehr als 80 Zeichen oder ohne Wort wurde übersp
 orca.settle()
 orca.step()
 close_box("Wörterliste")
-news = orca.wait_for_text("Neues Wort, 4 Zeichen.")
-board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
-if board < news:
-    fail(f"the new word was told after the board: {orca.since_mark()!r}")
+told_before_the_board("Neues Wort, 4 Zeichen.", "the new word")
 orca.settle()
 stale = [u for u in orca.since_mark() if "schon geraten" in u]
 if stale:
@@ -375,10 +381,8 @@ orca.wait_for("ZARMEK.TXT focused", lambda u: u.startswith("ZARMEK"))
 orca.settle()
 orca.step()
 key("Return")
-news = orca.wait_for_text("Wörterliste ZARMEK Punkt TXT geladen, 1 Wort. Neues Wort, 3 Zeichen.")
-board = orca.wait_for("the board", lambda u: u == "Buchstaben.")
-if board < news:
-    fail(f"the list's news was told after the board: {orca.since_mark()!r}")
+told_before_the_board("Wörterliste ZARMEK Punkt TXT geladen, 1 Wort. Neues Wort, 3 Zeichen.",
+                      "the list's news")
 orca.settle()
 
 # The information window reads its texts when it opens, as they are shown.
