@@ -9,6 +9,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZARMEK_WEB_WERROR=ON "$root/scripts/build-web.sh"
+# The tests skip a missing page, for a run by hand; here it is a failure.
+[ -f "$root/dist/web/index.html" ] || { echo "test-web: no page in dist/web after the build" >&2; exit 1; }
 # Debian's Python, which has Debian's imaging library.
 cd "$root/tests/web"
 # Both run, whichever fails.
